@@ -1,0 +1,203 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace lumo {
+
+enum class FeltType { Tekst, Heltall, Boolsk, Memo };
+
+struct FeltDef {
+    std::string navn;
+    FeltType type = FeltType::Tekst;
+    int storrelse = 0; // text fields only: the most characters the field holds
+};
+
+// One value of a record. monostate is the empty value of every kind.
+using Verdi = std::variant<std::monostate, int32_t, bool, std::string>;
+
+struct MemRad;
+class MemTable;
+
+// Read-only view of one record, given to filter handlers. Reads follow the same rules as the
+// table's own field reads.
+class RadVisning {
+public:
+    RadVisning(const MemTable& tabell, const MemRad& rad) : tabell_(tabell), rad_(rad) {}
+    std::string AsString(std::string_view felt) const;
+    int32_t AsInteger(std::string_view felt) const;
+    bool AsBoolean(std::string_view felt) const;
+
+private:
+    const MemTable& tabell_;
+    const MemRad& rad_;
+};
+
+// Receives changes of a table's visible records; the grid's Qt model is the listener.
+// Rows are positions among the visible records. Nothing is sent while updates are paused;
+// Resume() sends one Reset().
+class MemTableLytter {
+public:
+    virtual ~MemTableLytter() = default;
+    virtual void RadSattInn(int rad) = 0;
+    virtual void RadEndret(int rad) = 0;
+    virtual void RadFjernet(int rad) = 0;
+    virtual void Nullstilt() = 0;  // open, close, filter change, resume, re-order
+    virtual void MarkorFlyttet() {} // the current record changed
+};
+
+// The generic in-memory table: defined fields, an ordered list of records, a cursor over the
+// records that the filter lets through, append/edit/post/cancel/delete, Locate on integer
+// keys, record filters, update pause/resume and optional ordering by one integer field.
+// Error texts are the ones the user sees.
+class MemTable {
+public:
+    enum class Tilstand { Lukket, Bla, Rediger, NyPost };
+
+    explicit MemTable(std::string navn);
+    ~MemTable();
+    MemTable(const MemTable&) = delete;
+    MemTable& operator=(const MemTable&) = delete;
+
+    const std::string& Navn() const { return navn_; }
+
+    // Fields. Only on a closed table ("Cannot perform this operation on an open dataset").
+    void AddField(std::string navn, FeltType type, int storrelse);
+    const std::vector<FeltDef>& Felter() const { return felter_; }
+    // Index of the field, letter case ignored; raises "<table>: Field 'X' not found".
+    int FeltIndeks(std::string_view navn) const;
+    // As FeltIndeks, but -1 instead of an error.
+    int FinnFelt(std::string_view navn) const;
+
+    // Open/close. Opening an open table keeps its records; closing discards them.
+    void Open();
+    void Close();
+    bool Active() const { return tilstand_ != Tilstand::Lukket; }
+    Tilstand State() const { return tilstand_; }
+    bool IsEditing() const { return tilstand_ == Tilstand::Rediger || tilstand_ == Tilstand::NyPost; }
+
+    // Cursor over the visible records. A pending append or edit is posted first when the
+    // cursor moves (or dropped when nothing was written into an appended record).
+    void First();
+    void Next();
+    bool Eof() const;
+    int RecordCount() const;
+    // Position of the current record among the visible ones; -1 when there is none.
+    int RecNo() const;
+    // Moves the cursor to the visible record at that position (ignored when out of range).
+    void GoTo(int rad);
+
+    // Editing.
+    void Append();
+    void Edit();
+    void Post();
+    void Cancel();
+    void Delete();
+
+    // Field access on the current record (or the record being appended).
+    std::string AsString(std::string_view felt) const;
+    int32_t AsInteger(std::string_view felt) const;
+    bool AsBoolean(std::string_view felt) const;
+    bool IsNull(std::string_view felt) const;
+    void SetAsString(std::string_view felt, std::string_view verdi);
+    void SetAsInteger(std::string_view felt, int32_t verdi);
+
+    // Index-based variants for hot loops; the index comes from FeltIndeks.
+    std::string AsString(int felt) const;
+    int32_t AsInteger(int felt) const;
+    void SetAsString(int felt, std::string_view verdi);
+
+    // Reading any visible record by position, without moving the cursor (for the grid model).
+    std::string VerdiTekst(int rad, int felt) const;
+
+    // Locate among the visible records, in table order, by one integer key field ("Id") or by
+    // two ("KarakterId;ElevArId"). The first match becomes current and true is returned;
+    // otherwise the cursor stays and false is returned. Backed by a hash index per key set, so
+    // the cost does not grow with the table. An empty field matches no value.
+    bool Locate(std::string_view nokkelFelter, std::initializer_list<int32_t> verdier);
+
+    // Filtering. The handler judges one record; SetFiltered(true) and Refilter() ask it once
+    // per record. SetFilterKey is the common case "integer field equals a value read at
+    // apply time" (an empty field counting as 0): it is answered from an index, so re-applying
+    // costs the number of matching records, not the size of the table.
+    using FilterHandler = std::function<bool(const RadVisning&)>;
+    void SetFilterHandler(FilterHandler handler);
+    void SetFilterKey(std::string_view felt, std::function<int32_t()> verdi);
+    void SetFiltered(bool paa);
+    bool Filtered() const { return filtrert_; }
+    void Refilter();
+
+    // Keeps the records ordered by one integer field (ascending, stable); empty: table order.
+    void SetSortField(std::string_view felt);
+
+    // Display pause: listeners hear nothing until Resume, which sends one reset. Nested.
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return pause_ > 0; }
+
+    // Listeners (the grid model). The table does not own them.
+    void AddLytter(MemTableLytter* lytter);
+    void RemoveLytter(MemTableLytter* lytter);
+
+    // Runs after the cursor has moved to another record, also while controls are disabled.
+    std::function<void()> AfterScroll;
+
+private:
+    friend class RadVisning;
+    struct Indeks;
+
+    void KreverAapen() const;
+    void KreverRedigering() const;
+    [[noreturn]] void FeilLukket() const;
+    void SjekkBlaModus();
+    const MemRad* Gjeldende() const;
+    MemRad* GjeldendeSkrivbar();
+    std::string LesTekst(const MemRad& rad, int felt) const;
+    int32_t LesHeltall(const MemRad& rad, int felt) const;
+    bool LesBoolsk(const MemRad& rad, int felt) const;
+    void SkrivTekst(MemRad& rad, int felt, std::string_view verdi);
+    bool Synlig(const MemRad& rad) const;
+    void ByggSynlige();
+    int SynligPosisjon(const MemRad* rad) const;
+    void Flyttet(const MemRad* forrige);
+    void SettInnIIndekser(MemRad* rad);
+    void FjernFraIndekser(MemRad* rad);
+    void NyNummerering();
+    Indeks& HentIndeks(std::string_view nokkelFelter);
+    Indeks& NokkelIndeks(int felt);
+    void Varsle(const std::function<void(MemTableLytter*)>& f);
+
+    std::string navn_;
+    std::vector<FeltDef> felter_;
+    Tilstand tilstand_ = Tilstand::Lukket;
+
+    std::vector<std::unique_ptr<MemRad>> rader_; // table order
+    std::vector<MemRad*> synlige_;               // visible records, table order
+    int markor_ = -1;                            // index into synlige_
+    bool eof_ = true;
+    uint64_t nesteOrden_ = 0;
+
+    std::unique_ptr<MemRad> ny_;         // record being appended, not yet in rader_
+    std::unique_ptr<MemRad> fornyelse_;  // copy of the record being edited, for Cancel
+    bool endret_ = false;                // a field was written since Append/Edit
+
+    bool filtrert_ = false;
+    FilterHandler handler_;
+    int filterFelt_ = -1;
+    std::function<int32_t()> filterVerdi_;
+    int sorterFelt_ = -1;
+
+    std::vector<std::unique_ptr<Indeks>> indekser_;
+    int pause_ = 0;
+    std::vector<MemTableLytter*> lyttere_;
+};
+
+} // namespace lumo

@@ -1,0 +1,92 @@
+#pragma once
+
+// The routines module: where the data file lives, the two line lists, the header values,
+// the table definitions, loading the sections into the tables, and saving.
+// Plain C++ on Windows-1252 byte strings; no user interface.
+
+#include "Tabeller.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumo {
+
+using Linjer = std::vector<std::string>;
+
+struct TFilInfoRec {
+    std::string Navn;
+    std::string Skolear;
+    std::string Termin;
+    std::string Malform;
+    std::string KreverVersjon;
+    int32_t BrukerId = 0;
+    std::string BrukerFulltNavn;
+    std::string BrukerNavn;
+    std::string BrukerPassord;
+};
+
+struct Farge {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Farge&) const = default;
+};
+
+// The program's globals.
+extern std::string ProgramMappe; // ends in exactly one separator
+extern Linjer DataLinjer;
+extern Linjer LagreLinjer;
+extern bool DataEndret;
+extern TFilInfoRec FilInfo;
+extern int32_t ValgtElevArId;
+extern Farge FargeKarakter;
+extern Farge FargeElev;
+extern Farge FargeMerknad;
+
+inline constexpr const char* DataFilNavn = "Lumo.dat";
+
+// The folder part of an executable's full path with one separator at the end.
+std::string MappeAvProgramfil(const std::string& programfil);
+
+// Palette by screen colour depth, line lists emptied, DataEndret cleared. The caller reads the
+// colour depth, so this module never touches the screen.
+void InitRutiner(int fargeDybde);
+
+// Transfers the whole file between disk and a line list. "U" writes LagreLinjer to the path
+// (atomically: temporary file in the same folder, flushed, renamed over the target); any other
+// direction reads the path into DataLinjer. Failures raise IOFeil and leave the old file whole
+// (or DataLinjer unchanged on a failed read).
+void OverforDatafil(std::string_view retning, const std::string& sti);
+void SkrivDatafil();
+
+// Codec pieces, exposed for the tool, tests and benchmarks.
+std::string Komplementer(std::string_view bytes);
+Linjer DelLinjer(std::string_view tekst);
+std::string SlaaSammenLinjer(const Linjer& linjer); // every line followed by CR LF
+
+// Header values.
+std::string HodeVerdi(const Linjer& linjer, std::string_view nokkel);
+void LesHodeverdier();
+
+// Table definitions.
+void LeggTilFelt(MemTable& tabell, std::string navn, FeltType type, int storrelse);
+void OpprettTabeller(Tabeller& t);
+
+// Section helpers.
+int TellFelt(std::string_view linje, char skille);
+std::string HentFelt(std::string_view linje, int n, char skille);
+std::string Trim(std::string_view s); // drops leading and trailing codes 0..32
+bool ErBlankLinje(std::string_view linje); // empty once codes 0..32 are dropped
+// Index of the first line equal to the section line (letter case ignored), or -1.
+int FinnSeksjon(const Linjer& linjer, std::string_view seksjonslinje);
+
+void LesSeksjon(const std::string& seksjonslinje, MemTable& tabell);
+void LesTabeller(Tabeller& t);
+
+// Composes LagreLinjer from DataLinjer and the three written-back tables, writes the file and
+// makes DataLinjer a copy of what was written.
+void LagreData(Tabeller& t);
+// The same composition without writing, for the tool and tests.
+Linjer LagLagreLinjer(const Linjer& data, Tabeller& t);
+
+} // namespace lumo
