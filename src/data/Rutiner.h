@@ -7,6 +7,7 @@
 #include "Tabeller.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,10 @@ extern Farge FargeKarakter;
 extern Farge FargeElev;
 extern Farge FargeMerknad;
 
+// Set by the windows to show the busy cursor while the data file is transferred; the core
+// itself never touches the screen.
+extern std::function<void(bool opptatt)> OpptattMarkor;
+
 inline constexpr const char* DataFilNavn = "Lumo.dat";
 
 // The folder part of an executable's full path with one separator at the end.
@@ -75,7 +80,7 @@ void OpprettTabeller(Tabeller& t);
 // Section helpers.
 int TellFelt(std::string_view linje, char skille);
 std::string HentFelt(std::string_view linje, int n, char skille);
-std::string Trim(std::string_view s); // drops leading and trailing codes 0..32
+std::string Trim(std::string_view s);      // drops leading and trailing codes 0..32
 bool ErBlankLinje(std::string_view linje); // empty once codes 0..32 are dropped
 // Index of the first line equal to the section line (letter case ignored), or -1.
 int FinnSeksjon(const Linjer& linjer, std::string_view seksjonslinje);

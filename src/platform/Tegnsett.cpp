@@ -26,7 +26,9 @@ constexpr std::array<unsigned char, 256> kStor = LagTabell();
 
 } // namespace
 
-unsigned char StorBokstav(unsigned char c) { return kStor[c]; }
+unsigned char StorBokstav(unsigned char c) {
+    return kStor[c];
+}
 
 std::string StoreBokstaver(std::string_view tekst) {
     std::string s(tekst);

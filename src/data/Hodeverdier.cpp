@@ -1,0 +1,39 @@
+// Header values: lines of the form key=value; the key before the first "=" is compared without
+// letter case, the value after it is taken as it stands.
+
+#include "Rutiner.h"
+
+#include "Feil.h"
+#include "Heltall.h"
+#include "Tegnsett.h"
+
+namespace lumo {
+
+std::string HodeVerdi(const Linjer& linjer, std::string_view nokkel) {
+    for (const auto& linje : linjer) {
+        const auto lik = linje.find('=');
+        if (lik == std::string::npos)
+            continue;
+        if (platform::LikUtenomStorSma(std::string_view(linje).substr(0, lik), nokkel))
+            return linje.substr(lik + 1);
+    }
+    return {};
+}
+
+void LesHodeverdier() {
+    FilInfo.Navn = HodeVerdi(DataLinjer, "Navn");
+    FilInfo.Skolear = HodeVerdi(DataLinjer, "Skole\xE5r");
+    FilInfo.Termin = HodeVerdi(DataLinjer, "Termin");
+    FilInfo.Malform = HodeVerdi(DataLinjer, "M\xE5lform");
+    FilInfo.KreverVersjon = HodeVerdi(DataLinjer, "KreverVersjon");
+    const std::string id = HodeVerdi(DataLinjer, "BrukerId");
+    const auto tall = TolkHeltall(id);
+    if (!tall)
+        throw LumoFeil("'" + id + "' is not a valid integer value");
+    FilInfo.BrukerId = *tall;
+    FilInfo.BrukerFulltNavn = HodeVerdi(DataLinjer, "BrukerFulltNavn");
+    FilInfo.BrukerNavn = HodeVerdi(DataLinjer, "BrukerNavn");
+    FilInfo.BrukerPassord = HodeVerdi(DataLinjer, "BrukerPassord");
+}
+
+} // namespace lumo

@@ -1,0 +1,237 @@
+// Loading the sections of a data file into the tables.
+
+#include "Feil.h"
+#include "Rutiner.h"
+#include "Testfil.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace lumo {
+namespace {
+
+// The small school with one line replaced (or removed, when the new text is nullptr).
+Linjer Endret(Linjer linjer, const std::string& gammel, const char* ny) {
+    auto it = std::find(linjer.begin(), linjer.end(), gammel);
+    EXPECT_NE(it, linjer.end()) << gammel;
+    if (it == linjer.end())
+        return linjer;
+    if (ny)
+        *it = ny;
+    else
+        linjer.erase(it);
+    return linjer;
+}
+
+class Lasting : public ::testing::Test {
+protected:
+    void Last(Linjer linjer) {
+        DataLinjer = std::move(linjer);
+        OpprettTabeller(t);
+        LesTabeller(t);
+    }
+    // The error text of a load that must fail.
+    LumoFeil LastFeil(Linjer linjer) {
+        try {
+            Last(std::move(linjer));
+        } catch (const LumoFeil& e) {
+            return e;
+        }
+        ADD_FAILURE() << "the load did not fail";
+        return LumoFeil("");
+    }
+    std::vector<std::string> Kolonne(MemTable& m, const char* felt) {
+        std::vector<std::string> ut;
+        for (m.First(); !m.Eof(); m.Next())
+            ut.push_back(m.AsString(felt));
+        return ut;
+    }
+    Tabeller t;
+};
+
+TEST_F(Lasting, LitenSkoleGirTabellerIFilrekkefolge) {
+    DataEndret = false;
+    const Linjer fil = test::LitenSkole();
+    Last(fil);
+    EXPECT_EQ(Kolonne(t.memKlasse, "KlasseNavn"), (std::vector<std::string>{"10A", "9B"}));
+    EXPECT_EQ(Kolonne(t.memElev, "Navn"),
+              (std::vector<std::string>{"\xC5se \xD8vreb\xF8", "Per Hansen", "Lise Berg"}));
+    EXPECT_EQ(t.memElevKarakter.RecordCount(), 4);
+    EXPECT_EQ(t.memFagKarakter.RecordCount(), 3);
+    EXPECT_EQ(t.memValgListe.RecordCount(), 2);
+    EXPECT_EQ(t.memVitnemalmerknad.RecordCount(), 1);
+    ASSERT_TRUE(t.memFagKarakter.Locate("Id", {13}));
+    EXPECT_TRUE(t.memFagKarakter.AsBoolean("BareAvgang"));
+    ASSERT_TRUE(t.memFagKarakter.Locate("Id", {47}));
+    EXPECT_TRUE(t.memFagKarakter.AsBoolean("TillatMerknad")); // "T" is a leading part of True
+    EXPECT_EQ(t.memFagKarakter.AsInteger("FeltStorrelse"), 30);
+    // Loading changes neither the lines nor the changed-data flag.
+    EXPECT_EQ(DataLinjer, fil);
+    EXPECT_FALSE(DataEndret);
+}
+
+TEST_F(Lasting, MarkorerBlirLinjeskiftBareIDeFemFeltene) {
+    Last(test::LitenSkole());
+    ASSERT_TRUE(t.memElevKarakter.Locate("KarakterId;ElevArId", {13, 101}));
+    EXPECT_EQ(t.memElevKarakter.AsString("Merknad"), "Fritatt\r\nmuntlig");
+    EXPECT_EQ(t.memElevKarakter.AsString("MerknadKode"), "K1");
+    EXPECT_EQ(t.memElevKarakter.AsString("LererMerknad"), "God innsats\r\nFlink");
+    ASSERT_TRUE(t.memElevAr.Locate("Id", {101}));
+    EXPECT_EQ(t.memElevAr.AsString("TermMerknad"), "Sein\r\nofte");
+    ASSERT_TRUE(t.memElevAr.Locate("Id", {201}));
+    EXPECT_EQ(t.memElevAr.AsString("Merknad"), "Gammel\r\nmerknad");
+    t.memElevVitnemalMerknad.First();
+    EXPECT_EQ(t.memElevVitnemalMerknad.AsString("Merknad"), "Linje en|linje to");
+    t.memVitnemalmerknad.First();
+    EXPECT_EQ(t.memVitnemalmerknad.AsString("MerknadBM"), "Eleven har|fritak");
+}
+
+TEST_F(Lasting, MerknadSomVokserForbiFeltstorrelsenKuttes) {
+    const std::string merknad = std::string(14, 'a') + "|" + std::string(15, 'b'); // 30 chars
+    Last(Endret(test::LitenSkole(), "12;102;3;;;", ("12;102;3;" + merknad + ";;").c_str()));
+    ASSERT_TRUE(t.memElevKarakter.Locate("KarakterId;ElevArId", {12, 102}));
+    EXPECT_EQ(t.memElevKarakter.AsString("Merknad"),
+              std::string(14, 'a') + "\r\n" + std::string(14, 'b'));
+}
+
+TEST_F(Lasting, VerdierOgNavnTrimmesOgTilpasses) {
+    Linjer fil = test::LitenSkole();
+    fil = Endret(fil, "Id;Navn;Sortering;L\xE6replan", " navn ;\tID");
+    fil = Endret(fil, "5;Norsk;1;K06", "Norsk; 8\t;ignorert;ogs\xE5");
+    fil = Endret(fil, "6;Matematikk;2;K06", "Matte");
+    fil = Endret(fil, "1;10;10A;K06", ("1;10;" + std::string(25, 'K') + ";K06").c_str());
+    Last(fil);
+    EXPECT_EQ(Kolonne(t.memFag, "Navn"), (std::vector<std::string>{"Norsk", "Matte"}));
+    EXPECT_EQ(Kolonne(t.memFag, "Id"), (std::vector<std::string>{"8", ""}));
+    EXPECT_EQ(Kolonne(t.memFag, "L\xE6replan"), (std::vector<std::string>{"", ""}));
+    t.memKlasse.First();
+    EXPECT_EQ(t.memKlasse.AsString("KlasseNavn"), std::string(20, 'K'));
+}
+
+TEST_F(Lasting, SeksjonslinjeUtenStorSmaMenIkkeMedBlank) {
+    Linjer fil = Endret(test::LitenSkole(), "[Klasse]", "[KLASSE]");
+    fil = Endret(fil, "[Fag]", " [Fag]");
+    Last(fil);
+    EXPECT_EQ(t.memKlasse.RecordCount(), 2);
+    EXPECT_FALSE(t.memFag.Active());
+}
+
+TEST_F(Lasting, TomSeksjonGirApenTomTabell) {
+    Linjer fil = Endret(test::LitenSkole(), "1;A1;Eleven har|fritak;Eleven har|fritak", nullptr);
+    // A section without rows never looks at its field-name line.
+    fil = Endret(fil, "Id;Kode;MerknadBM;MerknadNN", "Id;Tull");
+    Last(fil);
+    EXPECT_TRUE(t.memVitnemalmerknad.Active());
+    EXPECT_EQ(t.memVitnemalmerknad.RecordCount(), 0);
+}
+
+TEST_F(Lasting, BlankLinjeISeksjonHoppesOver) {
+    Linjer fil = test::LitenSkole();
+    fil.insert(std::find(fil.begin(), fil.end(), "12;102;3;;;"), " \t ");
+    Last(fil);
+    EXPECT_EQ(t.memElevKarakter.RecordCount(), 4);
+    EXPECT_TRUE(t.memElevKarakter.Locate("KarakterId;ElevArId", {12, 201}));
+}
+
+TEST_F(Lasting, ManglendeElevArGirLukketTabellUtenFeil) {
+    Linjer fil = test::LitenSkole();
+    auto it = std::find(fil.begin(), fil.end(), "[ElevAr]");
+    fil.erase(it, it + 6);
+    Last(fil);
+    EXPECT_FALSE(t.memElevAr.Active());
+    EXPECT_TRUE(t.memVitnemalmerknad.Active());
+}
+
+struct FeilCase {
+    const char* navn;
+    std::string gammel;
+    const char* ny;
+    std::string tekst;
+    std::string seksjon;
+};
+
+class LastingFeiler : public Lasting, public ::testing::WithParamInterface<FeilCase> {};
+
+TEST_P(LastingFeiler, GirMeldingenMedSeksjonOgLinje) {
+    const auto& c = GetParam();
+    const Linjer fil = Endret(test::LitenSkole(), c.gammel, c.ny);
+    const LumoFeil e = LastFeil(fil);
+    EXPECT_EQ(e.what(), c.tekst);
+    EXPECT_EQ(e.seksjon, c.seksjon);
+    if (!c.seksjon.empty() && c.tekst.find("out of bounds") == std::string::npos) {
+        // The line named is the row that failed, counted from 1.
+        const auto rad = std::find(fil.begin(), fil.end(), std::string(c.ny));
+        EXPECT_EQ(e.linje, rad - fil.begin() + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tilfeller, LastingFeiler,
+    ::testing::Values(
+        FeilCase{"UkjentFeltnavn", "Id;KlasseTrinn;KlasseNavn;L\xE6replan", "Id;Trinn",
+                 "memKlasse: Field 'Trinn' not found", "[Klasse]"},
+        FeilCase{"TomtFeltnavn", "Id;KlasseTrinn;KlasseNavn;L\xE6replan", "Id;;KlasseNavn",
+                 "memKlasse: Field '' not found", "[Klasse]"},
+        FeilCase{"SemikolonSistIFeltnavn", "Id;Nr;Navn;KlasseId", "Id;Nr;Navn;KlasseId;",
+                 "memElev: Field '' not found", "[Elev]"},
+        FeilCase{"UgyldigHeltall", "2;9;9B;K06", "2;ni;9B;K06",
+                 "'ni' is not a valid integer value for field 'KlasseTrinn'", "[Klasse]"},
+        FeilCase{"UgyldigBoolsk", "13;6;0;True;True;Heltall;0;40;S;Liste;1;Eksamen",
+                 "13;6;0;ja;True;Heltall;0;40;S;Liste;1;Eksamen",
+                 "'ja' is not a valid boolean value for field 'BareAvgang'", "[FagKarakter]"},
+        FeilCase{"ManglerElevKarakter", "[ElevKarakter]", "[Karakterer]",
+                 "memElevKarakter: Cannot perform this operation on a closed dataset", ""}),
+    [](const auto& info) { return info.param.navn; });
+
+TEST_F(Lasting, FeilBeholderTabelleneLastetSaLangt) {
+    LastFeil(Endret(test::LitenSkole(), "2;9;9B;K06", "2;ni;9B;K06"));
+    EXPECT_EQ(t.memKlasse.Navn(), "memKlasse");
+    EXPECT_FALSE(t.memElev.Active());
+    // The first class was posted before the second failed.
+    EXPECT_TRUE(t.memKlasse.Active());
+}
+
+TEST_F(Lasting, SeksjonSomStopperVedFilensSlutt) {
+    struct Tilfelle {
+        Linjer hale;
+        size_t indeks; // of the line asked for, counted from the first line of the tail
+    };
+    const Tilfelle tilfeller[] = {
+        {{"[VitnemalMerknad]"}, 1},
+        {{"[VitnemalMerknad]", "Id;Kode;MerknadBM;MerknadNN"}, 2},
+        {{"[VitnemalMerknad]", "Id;Kode;MerknadBM;MerknadNN", "1;A;b;c"}, 3},
+    };
+    for (const auto& tf : tilfeller) {
+        Linjer fil = test::LitenSkole();
+        fil.erase(std::find(fil.begin(), fil.end(), "[VitnemalMerknad]"), fil.end());
+        const size_t start = fil.size();
+        fil.insert(fil.end(), tf.hale.begin(), tf.hale.end());
+        Tabeller egne;
+        DataLinjer = fil;
+        OpprettTabeller(egne);
+        try {
+            LesTabeller(egne);
+            ADD_FAILURE() << "the load did not fail";
+        } catch (const LumoFeil& e) {
+            EXPECT_EQ(e.what(),
+                      "List index out of bounds (" + std::to_string(start + tf.indeks) + ")");
+            EXPECT_EQ(e.seksjon, "[VitnemalMerknad]");
+        }
+    }
+}
+
+TEST(Felter, TellFeltOgHentFelt) {
+    EXPECT_EQ(TellFelt("a;b;c", ';'), 3);
+    EXPECT_EQ(TellFelt(";;", ';'), 3);
+    EXPECT_EQ(TellFelt("", ';'), 1);
+    EXPECT_EQ(HentFelt("a;b;c", 2, ';'), "b");
+    EXPECT_EQ(HentFelt("a;b;c", 1, ';'), "a");
+    EXPECT_EQ(HentFelt("a;b;c", 0, ';'), "a");
+    EXPECT_EQ(HentFelt("a;b;c", 4, ';'), "");
+    EXPECT_EQ(HentFelt("a; \t8\x01 ;c", 2, ';'), "8");
+    EXPECT_EQ(HentFelt("x,\xE6\xF8\xE5 ,z", 2, ','), "\xE6\xF8\xE5");
+}
+
+} // namespace
+} // namespace lumo
