@@ -50,7 +50,7 @@ public:
     virtual void RadSattInn(int rad) = 0;
     virtual void RadEndret(int rad) = 0;
     virtual void RadFjernet(int rad) = 0;
-    virtual void Nullstilt() = 0;  // open, close, filter change, resume, re-order
+    virtual void Nullstilt() = 0;   // open, close, filter change, resume, re-order
     virtual void MarkorFlyttet() {} // the current record changed
 };
 
@@ -82,7 +82,9 @@ public:
     void Close();
     bool Active() const { return tilstand_ != Tilstand::Lukket; }
     Tilstand State() const { return tilstand_; }
-    bool IsEditing() const { return tilstand_ == Tilstand::Rediger || tilstand_ == Tilstand::NyPost; }
+    bool IsEditing() const {
+        return tilstand_ == Tilstand::Rediger || tilstand_ == Tilstand::NyPost;
+    }
 
     // Cursor over the visible records. A pending append or edit is posted first when the
     // cursor moves (or dropped when nothing was written into an appended record).
@@ -154,40 +156,57 @@ private:
     friend class RadVisning;
     struct Indeks;
 
+    [[noreturn]] void Feil(std::string_view tekst) const; // "<table>: " + tekst
     void KreverAapen() const;
     void KreverRedigering() const;
-    [[noreturn]] void FeilLukket() const;
+    void SjekkFelt(int felt) const;
+    void KreverHeltall(int felt) const;
     void SjekkBlaModus();
     const MemRad* Gjeldende() const;
-    MemRad* GjeldendeSkrivbar();
     std::string LesTekst(const MemRad& rad, int felt) const;
     int32_t LesHeltall(const MemRad& rad, int felt) const;
     bool LesBoolsk(const MemRad& rad, int felt) const;
-    void SkrivTekst(MemRad& rad, int felt, std::string_view verdi);
-    bool Synlig(const MemRad& rad) const;
-    void ByggSynlige();
-    int SynligPosisjon(const MemRad* rad) const;
-    void Flyttet(const MemRad* forrige);
-    void SettInnIIndekser(MemRad* rad);
-    void FjernFraIndekser(MemRad* rad);
+    void Skriv(int felt, Verdi verdi);
+    Verdi TekstTilVerdi(int felt, std::string_view tekst) const;
+
+    void PostNy();
+    void PostEndring();
+    bool Godtar(const MemRad& rad) const;
+    void BrukFilter();
+    int SynligPlass(uint64_t orden) const;
+    void SettEtterFjerning(int plass);
+    void Rullet();
+
+    int32_t Sorteringsverdi(const std::vector<Verdi>& verdier) const;
+    size_t SortertPlass(const MemRad& rad) const;
     void NyNummerering();
+    size_t PlassIRader(const MemRad* rad) const;
+
     Indeks& HentIndeks(std::string_view nokkelFelter);
-    Indeks& NokkelIndeks(int felt);
-    void Varsle(const std::function<void(MemTableLytter*)>& f);
+    Indeks& IndeksFor(const std::vector<int>& felter);
+    void SettInnIIndekser(MemRad* rad);
+    void FjernFraIndekser(MemRad* rad, const std::vector<Verdi>& verdier);
+    void OppdaterIndekser(MemRad* rad, const std::vector<Verdi>& foer);
+
+    template <typename F> void Varsle(F&& f);
 
     std::string navn_;
     std::vector<FeltDef> felter_;
+    std::unordered_map<std::string, int> feltNavn_; // upper-cased name -> index
     Tilstand tilstand_ = Tilstand::Lukket;
 
-    std::vector<std::unique_ptr<MemRad>> rader_; // table order
-    std::vector<MemRad*> synlige_;               // visible records, table order
-    int markor_ = -1;                            // index into synlige_
+    // Table order. Each record's `orden` grows along this vector; it is renumbered only when
+    // sorting puts a record in between others.
+    std::vector<std::unique_ptr<MemRad>> rader_;
+    std::vector<MemRad*> synlige_; // visible records, table order
+    int markor_ = -1;              // index into synlige_; -1 only when nothing is visible
     bool eof_ = true;
     uint64_t nesteOrden_ = 0;
+    uint64_t nesteInnsatt_ = 0;
 
-    std::unique_ptr<MemRad> ny_;         // record being appended, not yet in rader_
-    std::unique_ptr<MemRad> fornyelse_;  // copy of the record being edited, for Cancel
-    bool endret_ = false;                // a field was written since Append/Edit
+    std::unique_ptr<MemRad> ny_; // record being appended, not yet in rader_
+    std::vector<Verdi> foer_;    // the edited record as it was at Edit, for Cancel and indexes
+    bool endret_ = false;        // a field was written since Append/Edit
 
     bool filtrert_ = false;
     FilterHandler handler_;

@@ -1,0 +1,853 @@
+#include "MemTable.h"
+
+#include "Feil.h"
+#include "Tegnsett.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace lumo {
+
+struct MemRad {
+    std::vector<Verdi> verdier;
+    uint64_t orden = 0;   // grows along the table order
+    uint64_t innsatt = 0; // when the record was first posted; breaks ties when sorting
+    bool synlig = false;  // a member of the visible set
+};
+
+// Records with the same key values, in table order. A key is the fields' values packed into
+// a short string: per field a marker byte (0 empty, 1 value) and the value's four bytes.
+struct MemTable::Indeks {
+    std::vector<int> felter;
+    std::unordered_map<std::string, std::vector<MemRad*>> poster;
+};
+
+namespace {
+
+void LeggTilNokkel(std::string& nokkel, int32_t verdi) {
+    nokkel.push_back('\1');
+    const auto u = static_cast<uint32_t>(verdi);
+    for (int skift = 0; skift < 32; skift += 8)
+        nokkel.push_back(static_cast<char>((u >> skift) & 0xFF));
+}
+
+std::string Nokkel(const std::vector<int>& felter, const std::vector<Verdi>& verdier) {
+    std::string nokkel;
+    for (int felt : felter) {
+        if (const auto* tall = std::get_if<int32_t>(&verdier[felt]))
+            LeggTilNokkel(nokkel, *tall);
+        else
+            nokkel.push_back('\0');
+    }
+    return nokkel;
+}
+
+bool ForOrden(const MemRad* rad, uint64_t orden) {
+    return rad->orden < orden;
+}
+
+void SettInnIListe(std::vector<MemRad*>& liste, MemRad* rad) {
+    if (liste.empty() || liste.back()->orden < rad->orden)
+        liste.push_back(rad);
+    else
+        liste.insert(std::lower_bound(liste.begin(), liste.end(), rad->orden, ForOrden), rad);
+}
+
+void FjernFraListe(std::unordered_map<std::string, std::vector<MemRad*>>& poster,
+                   const std::string& nokkel, const MemRad* rad) {
+    auto it = poster.find(nokkel);
+    if (it == poster.end())
+        return;
+    auto& liste = it->second;
+    auto pos = std::lower_bound(liste.begin(), liste.end(), rad->orden, ForOrden);
+    if (pos != liste.end() && *pos == rad)
+        liste.erase(pos);
+    if (liste.empty())
+        poster.erase(it);
+}
+
+std::optional<int32_t> TolkHeltall(std::string_view tekst) {
+    size_t i = 0;
+    bool negativ = false;
+    if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-')) {
+        negativ = tekst[i] == '-';
+        ++i;
+    }
+    if (i == tekst.size())
+        return std::nullopt;
+    const int64_t grense = negativ ? -int64_t{std::numeric_limits<int32_t>::min()}
+                                   : int64_t{std::numeric_limits<int32_t>::max()};
+    int64_t verdi = 0;
+    for (; i < tekst.size(); ++i) {
+        if (tekst[i] < '0' || tekst[i] > '9')
+            return std::nullopt;
+        verdi = verdi * 10 + (tekst[i] - '0');
+        if (verdi > grense)
+            return std::nullopt;
+    }
+    return static_cast<int32_t>(negativ ? -verdi : verdi);
+}
+
+// "True" or "False", or any leading part of them, in any letter case.
+std::optional<bool> TolkBoolsk(std::string_view tekst) {
+    auto begynnelseAv = [&](std::string_view ord) {
+        if (tekst.empty() || tekst.size() > ord.size())
+            return false;
+        for (size_t i = 0; i < tekst.size(); ++i)
+            if (platform::StorBokstav(static_cast<unsigned char>(tekst[i])) !=
+                static_cast<unsigned char>(ord[i]))
+                return false;
+        return true;
+    };
+    if (begynnelseAv("TRUE"))
+        return true;
+    if (begynnelseAv("FALSE"))
+        return false;
+    return std::nullopt;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+// ---- Record view for filter handlers ----
+
+std::string RadVisning::AsString(std::string_view felt) const {
+    return tabell_.LesTekst(rad_, tabell_.FeltIndeks(felt));
+}
+
+int32_t RadVisning::AsInteger(std::string_view felt) const {
+    return tabell_.LesHeltall(rad_, tabell_.FeltIndeks(felt));
+}
+
+bool RadVisning::AsBoolean(std::string_view felt) const {
+    return tabell_.LesBoolsk(rad_, tabell_.FeltIndeks(felt));
+}
+
+// ---- Table ----
+
+MemTable::MemTable(std::string navn) : navn_(std::move(navn)) {}
+
+MemTable::~MemTable() = default;
+
+void MemTable::Feil(std::string_view tekst) const {
+    throw LumoFeil(navn_ + ": " + std::string(tekst));
+}
+
+void MemTable::KreverAapen() const {
+    if (!Active())
+        Feil("Cannot perform this operation on a closed dataset");
+}
+
+void MemTable::KreverRedigering() const {
+    KreverAapen();
+    if (!IsEditing())
+        Feil("Dataset not in edit or insert mode");
+}
+
+void MemTable::SjekkFelt(int felt) const {
+    if (felt < 0 || felt >= static_cast<int>(felter_.size()))
+        Feil("Field number " + std::to_string(felt) + " does not exist");
+}
+
+void MemTable::KreverHeltall(int felt) const {
+    if (felter_[felt].type != FeltType::Heltall)
+        Feil("Field '" + felter_[felt].navn + "' is not an integer field");
+}
+
+void MemTable::AddField(std::string navn, FeltType type, int storrelse) {
+    if (Active())
+        Feil("Cannot perform this operation on an open dataset");
+    if (navn.empty())
+        Feil("A field needs a name");
+    if (type == FeltType::Tekst && storrelse < 1)
+        Feil("Text field '" + navn + "' needs a size of at least 1, not " +
+             std::to_string(storrelse));
+    std::string nokkel = platform::StoreBokstaver(navn);
+    if (feltNavn_.count(nokkel))
+        Feil("Duplicate field name '" + navn + "'");
+    feltNavn_.emplace(std::move(nokkel), static_cast<int>(felter_.size()));
+    felter_.push_back({std::move(navn), type, type == FeltType::Tekst ? storrelse : 0});
+}
+
+int MemTable::FinnFelt(std::string_view navn) const {
+    auto it = feltNavn_.find(platform::StoreBokstaver(navn));
+    return it == feltNavn_.end() ? -1 : it->second;
+}
+
+int MemTable::FeltIndeks(std::string_view navn) const {
+    const int felt = FinnFelt(navn);
+    if (felt < 0)
+        Feil("Field '" + std::string(navn) + "' not found");
+    return felt;
+}
+
+template <typename F> void MemTable::Varsle(F&& f) {
+    if (pause_ > 0)
+        return;
+    const auto lyttere = lyttere_; // a listener may remove itself
+    for (MemTableLytter* lytter : lyttere)
+        f(lytter);
+}
+
+// ---- Open and close ----
+
+void MemTable::Open() {
+    if (Active())
+        return;
+    tilstand_ = Tilstand::Bla;
+    markor_ = -1;
+    eof_ = true;
+    Varsle([](MemTableLytter* l) { l->Nullstilt(); });
+    Rullet();
+}
+
+void MemTable::Close() {
+    if (!Active())
+        return;
+    ny_.reset();
+    foer_.clear();
+    endret_ = false;
+    synlige_.clear();
+    rader_.clear();
+    for (auto& indeks : indekser_)
+        indeks->poster.clear();
+    markor_ = -1;
+    eof_ = true;
+    nesteOrden_ = 0;
+    tilstand_ = Tilstand::Lukket;
+    Varsle([](MemTableLytter* l) { l->Nullstilt(); });
+    Rullet();
+}
+
+// ---- Cursor ----
+
+void MemTable::SjekkBlaModus() {
+    if (!IsEditing())
+        return;
+    if (endret_)
+        Post();
+    else
+        Cancel();
+}
+
+void MemTable::First() {
+    KreverAapen();
+    SjekkBlaModus();
+    markor_ = synlige_.empty() ? -1 : 0;
+    eof_ = synlige_.empty();
+    Rullet();
+}
+
+void MemTable::Next() {
+    KreverAapen();
+    SjekkBlaModus();
+    if (markor_ >= 0 && markor_ + 1 < static_cast<int>(synlige_.size())) {
+        ++markor_;
+        eof_ = false;
+        Rullet();
+    } else {
+        eof_ = true;
+    }
+}
+
+bool MemTable::Eof() const {
+    return !Active() || eof_;
+}
+
+int MemTable::RecordCount() const {
+    return Active() ? static_cast<int>(synlige_.size()) : 0;
+}
+
+int MemTable::RecNo() const {
+    if (!Active() || tilstand_ == Tilstand::NyPost)
+        return -1;
+    return markor_;
+}
+
+void MemTable::GoTo(int rad) {
+    KreverAapen();
+    SjekkBlaModus();
+    if (rad < 0 || rad >= static_cast<int>(synlige_.size()))
+        return;
+    markor_ = rad;
+    eof_ = false;
+    Rullet();
+}
+
+const MemRad* MemTable::Gjeldende() const {
+    if (tilstand_ == Tilstand::NyPost)
+        return ny_.get();
+    if (!Active() || markor_ < 0)
+        return nullptr;
+    return synlige_[markor_];
+}
+
+int MemTable::SynligPlass(uint64_t orden) const {
+    return static_cast<int>(std::lower_bound(synlige_.begin(), synlige_.end(), orden, ForOrden) -
+                            synlige_.begin());
+}
+
+// The cursor after a record at `plass` left the visible set: on the record that took its
+// place, or on the last one with Eof set when there is none after it.
+void MemTable::SettEtterFjerning(int plass) {
+    const int antall = static_cast<int>(synlige_.size());
+    if (antall == 0) {
+        markor_ = -1;
+        eof_ = true;
+    } else if (plass < antall) {
+        markor_ = plass;
+        eof_ = false;
+    } else {
+        markor_ = antall - 1;
+        eof_ = true;
+    }
+}
+
+void MemTable::Rullet() {
+    Varsle([](MemTableLytter* l) { l->MarkorFlyttet(); });
+    if (AfterScroll)
+        AfterScroll();
+}
+
+// ---- Editing ----
+
+void MemTable::Append() {
+    KreverAapen();
+    SjekkBlaModus();
+    ny_ = std::make_unique<MemRad>();
+    ny_->verdier.resize(felter_.size());
+    tilstand_ = Tilstand::NyPost;
+    endret_ = false;
+}
+
+void MemTable::Edit() {
+    KreverAapen();
+    if (IsEditing())
+        return;
+    if (markor_ < 0)
+        Feil("Cannot perform this operation on an empty dataset");
+    foer_ = synlige_[markor_]->verdier;
+    tilstand_ = Tilstand::Rediger;
+    endret_ = false;
+}
+
+void MemTable::Post() {
+    KreverAapen();
+    if (tilstand_ == Tilstand::NyPost)
+        PostNy();
+    else if (tilstand_ == Tilstand::Rediger)
+        PostEndring();
+}
+
+void MemTable::PostNy() {
+    MemRad* rad = ny_.get();
+    const bool synlig = Godtar(*rad); // a throwing handler leaves the append pending
+    rad->innsatt = nesteInnsatt_++;
+    const size_t plass = sorterFelt_ >= 0 ? SortertPlass(*rad) : rader_.size();
+    rader_.insert(rader_.begin() + static_cast<std::ptrdiff_t>(plass), std::move(ny_));
+    if (plass + 1 == rader_.size())
+        rad->orden = nesteOrden_++;
+    else
+        NyNummerering();
+    SettInnIIndekser(rad);
+    tilstand_ = Tilstand::Bla;
+    endret_ = false;
+
+    const int synligPlass = SynligPlass(rad->orden);
+    if (synlig) {
+        rad->synlig = true;
+        synlige_.insert(synlige_.begin() + synligPlass, rad);
+        markor_ = synligPlass;
+        eof_ = false;
+        Varsle([synligPlass](MemTableLytter* l) { l->RadSattInn(synligPlass); });
+    } else {
+        SettEtterFjerning(synligPlass);
+    }
+    Rullet();
+}
+
+void MemTable::PostEndring() {
+    MemRad* rad = synlige_[markor_];
+    const bool synlig = Godtar(*rad); // a throwing handler leaves the edit pending
+    const int gammel = markor_;
+    const bool flytt = sorterFelt_ >= 0 && Sorteringsverdi(foer_) != Sorteringsverdi(rad->verdier);
+
+    int ny = gammel;
+    if (flytt) {
+        FjernFraIndekser(rad, foer_);
+        synlige_.erase(synlige_.begin() + gammel);
+        rad->synlig = false;
+        const size_t fra = PlassIRader(rad);
+        auto eier = std::move(rader_[fra]);
+        rader_.erase(rader_.begin() + static_cast<std::ptrdiff_t>(fra));
+        const size_t til = SortertPlass(*rad);
+        rader_.insert(rader_.begin() + static_cast<std::ptrdiff_t>(til), std::move(eier));
+        NyNummerering();
+        SettInnIIndekser(rad);
+        if (synlig) {
+            ny = SynligPlass(rad->orden);
+            synlige_.insert(synlige_.begin() + ny, rad);
+            rad->synlig = true;
+        }
+    } else {
+        OppdaterIndekser(rad, foer_);
+        if (!synlig) {
+            synlige_.erase(synlige_.begin() + gammel);
+            rad->synlig = false;
+        }
+    }
+    foer_.clear();
+    tilstand_ = Tilstand::Bla;
+    endret_ = false;
+
+    if (synlig && ny == gammel) {
+        Varsle([gammel](MemTableLytter* l) { l->RadEndret(gammel); });
+        return;
+    }
+    Varsle([gammel](MemTableLytter* l) { l->RadFjernet(gammel); });
+    if (synlig) {
+        Varsle([ny](MemTableLytter* l) { l->RadSattInn(ny); });
+        markor_ = ny;
+        eof_ = false;
+    } else {
+        SettEtterFjerning(gammel);
+    }
+    Rullet();
+}
+
+void MemTable::Cancel() {
+    if (tilstand_ == Tilstand::NyPost) {
+        ny_.reset();
+        tilstand_ = Tilstand::Bla;
+        endret_ = false;
+    } else if (tilstand_ == Tilstand::Rediger) {
+        synlige_[markor_]->verdier = std::move(foer_);
+        foer_.clear();
+        tilstand_ = Tilstand::Bla;
+        const bool varEndret = endret_;
+        endret_ = false;
+        if (varEndret) {
+            const int rad = markor_;
+            Varsle([rad](MemTableLytter* l) { l->RadEndret(rad); });
+        }
+    }
+}
+
+void MemTable::Delete() {
+    KreverAapen();
+    if (tilstand_ == Tilstand::NyPost) {
+        Cancel();
+        return;
+    }
+    if (markor_ < 0)
+        Feil("Cannot perform this operation on an empty dataset");
+    MemRad* rad = synlige_[markor_];
+    if (tilstand_ == Tilstand::Rediger) {
+        // The indexes still hold the record under the values it had at Edit.
+        rad->verdier = std::move(foer_);
+        foer_.clear();
+        tilstand_ = Tilstand::Bla;
+        endret_ = false;
+    }
+    const int plass = markor_;
+    FjernFraIndekser(rad, rad->verdier);
+    synlige_.erase(synlige_.begin() + plass);
+    rader_.erase(rader_.begin() + static_cast<std::ptrdiff_t>(PlassIRader(rad)));
+    Varsle([plass](MemTableLytter* l) { l->RadFjernet(plass); });
+    SettEtterFjerning(plass);
+    Rullet();
+}
+
+// ---- Field access ----
+
+std::string MemTable::LesTekst(const MemRad& rad, int felt) const {
+    const Verdi& verdi = rad.verdier[felt];
+    if (const auto* tall = std::get_if<int32_t>(&verdi))
+        return std::to_string(*tall);
+    if (const auto* sann = std::get_if<bool>(&verdi))
+        return *sann ? "True" : "False";
+    if (const auto* tekst = std::get_if<std::string>(&verdi))
+        return *tekst;
+    return {};
+}
+
+int32_t MemTable::LesHeltall(const MemRad& rad, int felt) const {
+    const Verdi& verdi = rad.verdier[felt];
+    if (const auto* tall = std::get_if<int32_t>(&verdi))
+        return *tall;
+    if (std::holds_alternative<std::monostate>(verdi))
+        return 0;
+    const std::string tekst = LesTekst(rad, felt);
+    if (auto tall = TolkHeltall(tekst))
+        return *tall;
+    throw LumoFeil("'" + tekst + "' is not a valid integer value for field '" + felter_[felt].navn +
+                   "'");
+}
+
+bool MemTable::LesBoolsk(const MemRad& rad, int felt) const {
+    const Verdi& verdi = rad.verdier[felt];
+    if (const auto* sann = std::get_if<bool>(&verdi))
+        return *sann;
+    if (std::holds_alternative<std::monostate>(verdi))
+        return false;
+    const std::string tekst = LesTekst(rad, felt);
+    if (auto sann = TolkBoolsk(tekst))
+        return *sann;
+    throw LumoFeil("'" + tekst + "' is not a valid boolean value for field '" + felter_[felt].navn +
+                   "'");
+}
+
+Verdi MemTable::TekstTilVerdi(int felt, std::string_view tekst) const {
+    if (tekst.empty())
+        return std::monostate{};
+    const FeltDef& def = felter_[felt];
+    switch (def.type) {
+    case FeltType::Tekst:
+        return std::string(tekst.substr(0, static_cast<size_t>(def.storrelse)));
+    case FeltType::Memo:
+        return std::string(tekst);
+    case FeltType::Heltall:
+        if (auto tall = TolkHeltall(tekst))
+            return *tall;
+        throw LumoFeil("'" + std::string(tekst) + "' is not a valid integer value for field '" +
+                       def.navn + "'");
+    case FeltType::Boolsk:
+        if (auto sann = TolkBoolsk(tekst))
+            return *sann;
+        throw LumoFeil("'" + std::string(tekst) + "' is not a valid boolean value for field '" +
+                       def.navn + "'");
+    }
+    return std::monostate{};
+}
+
+void MemTable::Skriv(int felt, Verdi verdi) {
+    MemRad* rad = tilstand_ == Tilstand::NyPost ? ny_.get() : synlige_[markor_];
+    rad->verdier[felt] = std::move(verdi);
+    endret_ = true;
+}
+
+std::string MemTable::AsString(std::string_view felt) const {
+    return AsString(FeltIndeks(felt));
+}
+
+int32_t MemTable::AsInteger(std::string_view felt) const {
+    return AsInteger(FeltIndeks(felt));
+}
+
+bool MemTable::AsBoolean(std::string_view felt) const {
+    const int indeks = FeltIndeks(felt);
+    const MemRad* rad = Gjeldende();
+    return rad ? LesBoolsk(*rad, indeks) : false;
+}
+
+bool MemTable::IsNull(std::string_view felt) const {
+    const int indeks = FeltIndeks(felt);
+    const MemRad* rad = Gjeldende();
+    return !rad || std::holds_alternative<std::monostate>(rad->verdier[indeks]);
+}
+
+void MemTable::SetAsString(std::string_view felt, std::string_view verdi) {
+    SetAsString(FeltIndeks(felt), verdi);
+}
+
+void MemTable::SetAsInteger(std::string_view felt, int32_t verdi) {
+    const int indeks = FeltIndeks(felt);
+    KreverRedigering();
+    if (felter_[indeks].type == FeltType::Heltall)
+        Skriv(indeks, verdi);
+    else
+        Skriv(indeks, TekstTilVerdi(indeks, std::to_string(verdi)));
+}
+
+std::string MemTable::AsString(int felt) const {
+    SjekkFelt(felt);
+    const MemRad* rad = Gjeldende();
+    return rad ? LesTekst(*rad, felt) : std::string();
+}
+
+int32_t MemTable::AsInteger(int felt) const {
+    SjekkFelt(felt);
+    const MemRad* rad = Gjeldende();
+    return rad ? LesHeltall(*rad, felt) : 0;
+}
+
+void MemTable::SetAsString(int felt, std::string_view verdi) {
+    SjekkFelt(felt);
+    KreverRedigering();
+    Skriv(felt, TekstTilVerdi(felt, verdi));
+}
+
+std::string MemTable::VerdiTekst(int rad, int felt) const {
+    if (!Active() || rad < 0 || rad >= static_cast<int>(synlige_.size()) || felt < 0 ||
+        felt >= static_cast<int>(felter_.size()))
+        return {};
+    return LesTekst(*synlige_[rad], felt);
+}
+
+// ---- Locate and indexes ----
+
+bool MemTable::Locate(std::string_view nokkelFelter, std::initializer_list<int32_t> verdier) {
+    KreverAapen();
+    Indeks& indeks = HentIndeks(nokkelFelter);
+    if (verdier.size() != indeks.felter.size())
+        Feil("Locate on '" + std::string(nokkelFelter) + "' needs " +
+             std::to_string(indeks.felter.size()) + " values, not " +
+             std::to_string(verdier.size()));
+    SjekkBlaModus();
+    std::string nokkel;
+    for (int32_t verdi : verdier)
+        LeggTilNokkel(nokkel, verdi);
+    auto treff = indeks.poster.find(nokkel);
+    if (treff == indeks.poster.end())
+        return false;
+    for (MemRad* rad : treff->second) {
+        if (rad->synlig) {
+            markor_ = SynligPlass(rad->orden);
+            eof_ = false;
+            Rullet();
+            return true;
+        }
+    }
+    return false;
+}
+
+MemTable::Indeks& MemTable::HentIndeks(std::string_view nokkelFelter) {
+    std::vector<int> felter;
+    std::string_view rest = nokkelFelter;
+    while (true) {
+        const size_t skille = rest.find(';');
+        const int felt = FeltIndeks(Trim(rest.substr(0, skille)));
+        KreverHeltall(felt);
+        felter.push_back(felt);
+        if (skille == std::string_view::npos)
+            break;
+        rest.remove_prefix(skille + 1);
+    }
+    return IndeksFor(felter);
+}
+
+MemTable::Indeks& MemTable::IndeksFor(const std::vector<int>& felter) {
+    for (auto& indeks : indekser_)
+        if (indeks->felter == felter)
+            return *indeks;
+    auto indeks = std::make_unique<Indeks>();
+    indeks->felter = felter;
+    for (auto& rad : rader_)
+        indeks->poster[Nokkel(felter, rad->verdier)].push_back(rad.get());
+    indekser_.push_back(std::move(indeks));
+    return *indekser_.back();
+}
+
+void MemTable::SettInnIIndekser(MemRad* rad) {
+    for (auto& indeks : indekser_)
+        SettInnIListe(indeks->poster[Nokkel(indeks->felter, rad->verdier)], rad);
+}
+
+void MemTable::FjernFraIndekser(MemRad* rad, const std::vector<Verdi>& verdier) {
+    for (auto& indeks : indekser_)
+        FjernFraListe(indeks->poster, Nokkel(indeks->felter, verdier), rad);
+}
+
+void MemTable::OppdaterIndekser(MemRad* rad, const std::vector<Verdi>& foer) {
+    for (auto& indeks : indekser_) {
+        std::string gammel = Nokkel(indeks->felter, foer);
+        std::string ny = Nokkel(indeks->felter, rad->verdier);
+        if (gammel == ny)
+            continue;
+        FjernFraListe(indeks->poster, gammel, rad);
+        SettInnIListe(indeks->poster[ny], rad);
+    }
+}
+
+size_t MemTable::PlassIRader(const MemRad* rad) const {
+    auto it = std::lower_bound(
+        rader_.begin(), rader_.end(), rad->orden,
+        [](const std::unique_ptr<MemRad>& r, uint64_t orden) { return r->orden < orden; });
+    return static_cast<size_t>(it - rader_.begin());
+}
+
+// ---- Filtering ----
+
+bool MemTable::Godtar(const MemRad& rad) const {
+    if (!filtrert_)
+        return true;
+    if (handler_)
+        return handler_(RadVisning(*this, rad));
+    if (filterFelt_ >= 0) {
+        const auto* tall = std::get_if<int32_t>(&rad.verdier[filterFelt_]);
+        return (tall ? *tall : 0) == filterVerdi_();
+    }
+    return true;
+}
+
+void MemTable::BrukFilter() {
+    std::vector<MemRad*> nye;
+    if (filtrert_ && handler_) {
+        for (auto& rad : rader_)
+            if (handler_(RadVisning(*this, *rad)))
+                nye.push_back(rad.get());
+    } else if (filtrert_ && filterFelt_ >= 0) {
+        // Answered from the index: the records holding the value, plus the empty ones when
+        // the value is 0, merged back into table order.
+        const int32_t verdi = filterVerdi_();
+        Indeks& indeks = IndeksFor({filterFelt_});
+        std::string nokkel;
+        LeggTilNokkel(nokkel, verdi);
+        static const std::vector<MemRad*> ingen;
+        auto hent = [&](const std::string& n) -> const std::vector<MemRad*>& {
+            auto it = indeks.poster.find(n);
+            return it == indeks.poster.end() ? ingen : it->second;
+        };
+        const auto& like = hent(nokkel);
+        const auto& tomme = verdi == 0 ? hent(std::string(1, '\0')) : ingen;
+        nye.reserve(like.size() + tomme.size());
+        std::merge(like.begin(), like.end(), tomme.begin(), tomme.end(), std::back_inserter(nye),
+                   [](const MemRad* a, const MemRad* b) { return a->orden < b->orden; });
+    } else {
+        nye.reserve(rader_.size());
+        for (auto& rad : rader_)
+            nye.push_back(rad.get());
+    }
+    for (MemRad* rad : synlige_)
+        rad->synlig = false;
+    for (MemRad* rad : nye)
+        rad->synlig = true;
+    synlige_ = std::move(nye);
+    markor_ = synlige_.empty() ? -1 : 0;
+    eof_ = synlige_.empty();
+    Varsle([](MemTableLytter* l) { l->Nullstilt(); });
+    Rullet();
+}
+
+void MemTable::SetFilterHandler(FilterHandler handler) {
+    if (Active())
+        SjekkBlaModus();
+    handler_ = std::move(handler);
+    filterFelt_ = -1;
+    filterVerdi_ = nullptr;
+    if (Active() && filtrert_)
+        BrukFilter();
+}
+
+void MemTable::SetFilterKey(std::string_view felt, std::function<int32_t()> verdi) {
+    const int indeks = FeltIndeks(felt);
+    KreverHeltall(indeks);
+    if (Active())
+        SjekkBlaModus();
+    handler_ = nullptr;
+    filterFelt_ = verdi ? indeks : -1;
+    filterVerdi_ = std::move(verdi);
+    if (Active() && filtrert_)
+        BrukFilter();
+}
+
+void MemTable::SetFiltered(bool paa) {
+    if (!Active()) {
+        filtrert_ = paa;
+        return;
+    }
+    if (!paa && !filtrert_)
+        return;
+    SjekkBlaModus();
+    filtrert_ = paa;
+    BrukFilter();
+}
+
+void MemTable::Refilter() {
+    if (!Active() || !filtrert_)
+        return;
+    SjekkBlaModus();
+    BrukFilter();
+}
+
+// ---- Ordering ----
+
+int32_t MemTable::Sorteringsverdi(const std::vector<Verdi>& verdier) const {
+    const auto* tall = std::get_if<int32_t>(&verdier[sorterFelt_]);
+    return tall ? *tall : 0;
+}
+
+// Where a record goes among the others when the table is kept sorted: after every record
+// with a lower key, and among equal keys in the order the records were first posted.
+size_t MemTable::SortertPlass(const MemRad& rad) const {
+    const int32_t verdi = Sorteringsverdi(rad.verdier);
+    auto it = std::upper_bound(rader_.begin(), rader_.end(), rad,
+                               [&](const MemRad& ny, const std::unique_ptr<MemRad>& r) {
+                                   const int32_t annen = Sorteringsverdi(r->verdier);
+                                   return verdi != annen ? verdi < annen : ny.innsatt < r->innsatt;
+                               });
+    return static_cast<size_t>(it - rader_.begin());
+}
+
+void MemTable::NyNummerering() {
+    nesteOrden_ = 0;
+    for (auto& rad : rader_)
+        rad->orden = nesteOrden_++;
+}
+
+void MemTable::SetSortField(std::string_view felt) {
+    if (felt.empty()) {
+        sorterFelt_ = -1;
+        return;
+    }
+    const int indeks = FeltIndeks(felt);
+    KreverHeltall(indeks);
+    if (Active())
+        SjekkBlaModus();
+    sorterFelt_ = indeks;
+    if (!Active())
+        return;
+
+    MemRad* gjeldende = markor_ >= 0 ? synlige_[markor_] : nullptr;
+    std::sort(rader_.begin(), rader_.end(),
+              [&](const std::unique_ptr<MemRad>& a, const std::unique_ptr<MemRad>& b) {
+                  const int32_t va = Sorteringsverdi(a->verdier);
+                  const int32_t vb = Sorteringsverdi(b->verdier);
+                  return va != vb ? va < vb : a->innsatt < b->innsatt;
+              });
+    NyNummerering();
+    for (auto& indeks : indekser_) {
+        indeks->poster.clear();
+        for (auto& rad : rader_)
+            indeks->poster[Nokkel(indeks->felter, rad->verdier)].push_back(rad.get());
+    }
+    synlige_.clear();
+    for (auto& rad : rader_)
+        if (rad->synlig)
+            synlige_.push_back(rad.get());
+    if (gjeldende)
+        markor_ = SynligPlass(gjeldende->orden);
+    Varsle([](MemTableLytter* l) { l->Nullstilt(); });
+    Rullet();
+}
+
+// ---- Display pause and listeners ----
+
+void MemTable::DisableControls() {
+    ++pause_;
+}
+
+void MemTable::EnableControls() {
+    if (pause_ == 0)
+        return;
+    if (--pause_ == 0)
+        Varsle([](MemTableLytter* l) { l->Nullstilt(); });
+}
+
+void MemTable::AddLytter(MemTableLytter* lytter) {
+    if (lytter && std::find(lyttere_.begin(), lyttere_.end(), lytter) == lyttere_.end())
+        lyttere_.push_back(lytter);
+}
+
+void MemTable::RemoveLytter(MemTableLytter* lytter) {
+    lyttere_.erase(std::remove(lyttere_.begin(), lyttere_.end(), lytter), lyttere_.end());
+}
+
+} // namespace lumo
