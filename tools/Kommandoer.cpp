@@ -1,0 +1,150 @@
+#include "Kommandoer.h"
+
+#include "Feil.h"
+#include "Rutiner.h"
+#include "Tegnkoding.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iterator>
+#include <unistd.h>
+
+namespace lumo {
+
+namespace {
+
+std::string LesFil(const std::string& fil) {
+    std::ifstream inn(fil, std::ios::binary);
+    if (!inn)
+        throw IOFeil("Cannot open file \"" + fil + "\": " + std::strerror(errno));
+    std::string bytes((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
+    if (inn.bad())
+        throw IOFeil("Cannot read file \"" + fil + "\": " + std::strerror(errno));
+    return bytes;
+}
+
+// Whole file or nothing: a temporary file beside the target, flushed, then renamed over it.
+void SkrivFil(const std::string& fil, const std::string& bytes) {
+    const std::string tmp = fil + ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream ut(tmp, std::ios::binary | std::ios::trunc);
+        if (ut)
+            ut.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (ut)
+            ut.flush();
+        if (!ut) {
+            const std::string grunn = std::strerror(errno);
+            std::error_code ec;
+            std::filesystem::remove(tmp, ec);
+            throw IOFeil("Cannot write file \"" + fil + "\": " + grunn);
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, fil, ec);
+    if (ec) {
+        std::error_code ec2;
+        std::filesystem::remove(tmp, ec2);
+        throw IOFeil("Cannot write file \"" + fil + "\": " + ec.message());
+    }
+}
+
+const std::pair<const char*, MemTable Tabeller::*> kSeksjoner[] = {
+    {"[Klasse]", &Tabeller::memKlasse},
+    {"[Elev]", &Tabeller::memElev},
+    {"[Fag]", &Tabeller::memFag},
+    {"[FagKarakter]", &Tabeller::memFagKarakter},
+    {"[ValgListe]", &Tabeller::memValgListe},
+    {"[ElevKarakter]", &Tabeller::memElevKarakter},
+    {"[KlasseFag]", &Tabeller::memKlasseFag},
+    {"[ElevAr]", &Tabeller::memElevAr},
+    {"[ElevVitnemalMerknad]", &Tabeller::memElevVitnemalMerknad},
+    {"[VitnemalMerknad]", &Tabeller::memVitnemalmerknad},
+};
+
+} // namespace
+
+void LastDatafil(const std::string& fil, Tabeller& t) {
+    InitRutiner(24);
+    OverforDatafil("I", fil);
+    LesHodeverdier();
+    OpprettTabeller(t);
+    LesTabeller(t);
+}
+
+int Dekod(const std::string& fil, std::ostream& ut) {
+    const std::string tekst = Komplementer(LesFil(fil));
+    ut.write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
+    ut.flush();
+    return 0;
+}
+
+int Enkod(const std::string& tekstfil, const std::string& utfil) {
+    SkrivFil(utfil, Komplementer(LesFil(tekstfil)));
+    return 0;
+}
+
+int Sjekk(const std::string& fil, std::ostream& ut, std::ostream& feil) {
+    Tabeller t;
+    LastDatafil(fil, t);
+
+    // A missing section loads without complaint, but the program fails as soon as it uses the
+    // table; the file is not usable, so say which ones.
+    int mangler = 0;
+    for (const auto& [seksjon, tabell] : kSeksjoner) {
+        if (!(t.*tabell).Active()) {
+            feil << "missing section " << seksjon << "\n";
+            ++mangler;
+        }
+    }
+    auto antall = [](const MemTable& m) {
+        return m.Active() ? std::to_string(m.RecordCount()) : std::string("-");
+    };
+    auto linje = [&ut](const char* navn, const std::string& verdi) {
+        ut << std::left << std::setw(18) << navn << Cp1252TilUtf8(verdi) << "\n";
+    };
+    linje("School:", FilInfo.Navn);
+    linje("School year:", FilInfo.Skolear);
+    linje("Term:", FilInfo.Termin);
+    linje("Classes:", antall(t.memKlasse));
+    linje("Students:", antall(t.memElev));
+    linje("Student-years:", antall(t.memElevAr));
+    linje("Subjects:", antall(t.memFag));
+    linje("Grade kinds:", antall(t.memFagKarakter));
+    linje("Pick-list values:", antall(t.memValgListe));
+    linje("Grades:", antall(t.memElevKarakter));
+    linje("Diploma remarks:", antall(t.memElevVitnemalMerknad) + " given, " +
+                                  antall(t.memVitnemalmerknad) + " to choose from");
+    return mangler == 0 ? 0 : 1;
+}
+
+int SkrivOm(const std::string& fil, std::ostream& ut) {
+    Tabeller t;
+    LastDatafil(fil, t);
+    const std::string sti = std::filesystem::absolute(fil).string();
+    if (std::filesystem::path(sti).filename() == DataFilNavn) {
+        ProgramMappe = MappeAvProgramfil(sti);
+        LagreData(t);
+    } else {
+        // Same composition and writer as the save, only aimed at another file name.
+        LagreLinjer = LagLagreLinjer(DataLinjer, t);
+        OverforDatafil("U", sti);
+        DataLinjer = LagreLinjer;
+    }
+    ut << "rewrote " << fil << " (" << DataLinjer.size() << " lines)\n";
+    return 0;
+}
+
+int Eksempel(const std::string& utfil, const SkoleValg& valg, std::ostream& ut) {
+    SkrivEksempelskole(utfil, valg);
+    Tabeller t;
+    LastDatafil(utfil, t);
+    ut << "wrote " << utfil << ": " << t.memKlasse.RecordCount() << " classes, "
+       << t.memElev.RecordCount() << " students, " << t.memElevKarakter.RecordCount()
+       << " grades\n";
+    return 0;
+}
+
+} // namespace lumo
