@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Profile (INI) files in the Windows format: "[section]" lines, "key=value" lines ending in
+// CR LF, section and key names compared without letter case, lines before the first section
+// ignored when reading. Names and values are Windows-1252 bytes.
+namespace lumo::platform {
+
+// The value of the key in the section, or `standard` when the file, the section or the key is
+// missing. Blanks around the value are dropped, and so is one pair of enclosing quotes.
+std::string LesProfilStreng(const std::string& fil, std::string_view seksjon,
+                            std::string_view nokkel, std::string_view standard);
+
+// Sets the key in the section to the value: an existing key line is replaced, a new key goes
+// after the section's last line that is not blank, a new section is appended at the end of the
+// file, and a missing file is created. Every other line stays as it was. False when the file
+// cannot be read or written.
+bool SkrivProfilStreng(const std::string& fil, std::string_view seksjon, std::string_view nokkel,
+                       std::string_view verdi);
+
+} // namespace lumo::platform

@@ -1,0 +1,9 @@
+// Storing the remark sheet into the student-year table.
+
+#include "Hoved.h"
+
+namespace lumo {
+
+void TskjHoved::LagreMerknaderTilMinnetabell() {}
+
+} // namespace lumo

@@ -1,0 +1,193 @@
+// The start-up sequence and the sign-on window's handlers.
+
+#include "Logon.h"
+
+#include "Fargedybde.h"
+#include "Feil.h"
+#include "Filer.h"
+#include "Hoved.h"
+#include "LaasFil.h"
+#include "Meldinger.h"
+#include "Opptatt.h"
+#include "Programfil.h"
+#include "Rutiner.h"
+#include "SjekkBruker.h"
+#include "Tekstkoding.h"
+#include "Versjonsport.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace lumo {
+
+namespace {
+
+std::string Feiltekst(const std::exception& feil) {
+    if (const auto* lumoFeil = dynamic_cast<const LumoFeil*>(&feil))
+        return lumoFeil->MedSted();
+    return feil.what();
+}
+
+} // namespace
+
+void TskjLogon::SettPosisjon(int posisjon) {
+    pbFramdrift->setValue(posisjon);
+    QCoreApplication::processEvents();
+}
+
+void TskjLogon::TimerTimer() {
+    Timer->stop();
+    if (fase_ != Fase::Opprettet)
+        return;
+    fase_ = Fase::Starter;
+    try {
+        Start();
+    } catch (const std::exception& feil) {
+        StoppMedFeil(Feiltekst(feil));
+    }
+}
+
+void TskjLogon::Start() {
+    ProgramMappe = MappeAvProgramfil(platform::ProgramfilSti());
+
+    if (LaasFilFinnes()) {
+        // Someone else holds the data: say who, and leave their lock alone.
+        Meldingsboks().Melding(LaasMelding());
+        Avslutt();
+        return;
+    }
+    OpprettLaasFil();
+    laastAvMeg_ = true;
+
+    tab->setCurrentWidget(tabsFramdrift);
+    SettPosisjon(0);
+    pbFramdrift->setMaximum(14);
+
+    InitRutiner(platform::SkjermFargedybde());
+    SettPosisjon(1);
+
+    const std::string datafil = ProgramMappe + DataFilNavn;
+    if (!platform::FilFinnes(datafil)) {
+        fase_ = Fase::Feil;
+        tab->setCurrentWidget(tabsFeil);
+        btnDataBaseOk->setFocus();
+        return;
+    }
+    {
+        Opptatt opptatt;
+        OverforDatafil("I", datafil);
+    }
+    SettPosisjon(2);
+
+    LesHodeverdier();
+    SettPosisjon(3);
+
+    const Versjonsutfall utfall = SjekkVersjon(FilInfo.KreverVersjon);
+    if (utfall != Versjonsutfall::Godtatt) {
+        Meldingsboks().Melding(Versjonsmelding(utfall));
+        SlettLaasOgAvslutt();
+        return;
+    }
+
+    SettPosisjon(4);
+    tab->setCurrentWidget(tabsBruker);
+    fase_ = Fase::Paalogging;
+    txtBrukernavn->setFocus();
+}
+
+void TskjLogon::btnBrukerOKClick() {
+    if (fase_ != Fase::Paalogging)
+        return;
+    if (SjekkBruker(platform::FraQt(txtBrukernavn->text()), platform::FraQt(txtPassord->text()))) {
+        KlargjorHovedvindu();
+        return;
+    }
+    lblBrukerProblem->setText(QStringLiteral("Feil brukernavn / passord"));
+    txtPassord->clear();
+    txtBrukernavn->setFocus();
+}
+
+void TskjLogon::btnBrukerAvbrytClick() {
+    if (fase_ == Fase::Paalogging)
+        SlettLaasOgAvslutt();
+}
+
+void TskjLogon::btnDataBaseOkClick() {
+    if (fase_ == Fase::Feil)
+        SlettLaasOgAvslutt();
+}
+
+void TskjLogon::KlargjorHovedvindu() {
+    fase_ = Fase::Bygger;
+    tab->setCurrentWidget(tabsFramdrift);
+    try {
+        skjHoved = new TskjHoved;
+        TskjHoved& h = *skjHoved;
+        SettPosisjon(5);
+        OpprettTabeller(h.tabeller);
+        SettPosisjon(6);
+        LesTabeller(h.tabeller);
+        SettPosisjon(7);
+        h.FyllKlasseListe();
+        SettPosisjon(8);
+        h.DefinerKarakterGrid();
+        h.DefinerMerknadGrid();
+        SettPosisjon(9);
+        h.ByggKarakterKolonner();
+        SettPosisjon(10);
+        h.ByggMerknadKolonner();
+        SettPosisjon(11);
+        h.ByggProsjektKolonner();
+        SettPosisjon(12);
+        h.cbKlasseChange();
+        SettPosisjon(13);
+        h.show();
+    } catch (const std::exception& feil) {
+        // A half-built main window holds nothing worth saving: drop it without a shutdown.
+        delete skjHoved;
+        skjHoved = nullptr;
+        StoppMedFeil(Feiltekst(feil));
+        return;
+    }
+    SettPosisjon(14);
+    fase_ = Fase::Avsluttet;
+    done(QDialog::Accepted);
+}
+
+void TskjLogon::reject() {
+    // Esc is Avbryt on the sign-on page and nothing elsewhere.
+    btnBrukerAvbrytClick();
+}
+
+void TskjLogon::closeEvent(QCloseEvent* hendelse) {
+    // A close from outside counts as the way out that the page on screen offers.
+    hendelse->ignore();
+    btnBrukerAvbrytClick();
+    btnDataBaseOkClick();
+}
+
+void TskjLogon::SlettLaasOgAvslutt() {
+    SlettLaasFil();
+    Avslutt();
+}
+
+void TskjLogon::StoppMedFeil(const std::string& tekst) {
+    Meldingsboks().Melding(tekst);
+    if (laastAvMeg_)
+        SlettLaasFil();
+    Avslutt();
+}
+
+void TskjLogon::Avslutt() {
+    fase_ = Fase::Avsluttet;
+    Timer->stop();
+    done(QDialog::Rejected);
+}
+
+} // namespace lumo

@@ -1,0 +1,68 @@
+#include "Meldinger.h"
+
+#include "Programinfo.h"
+#include "Tekstkoding.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace lumo {
+
+namespace {
+
+QString Visningstekst(const std::string& tekst) {
+    QString t = platform::TilQt(tekst);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+QWidget* Eier(QWidget* eier) {
+    if (eier)
+        return eier;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+int Vis(QMessageBox::Icon ikon, const QString& tittel, const std::string& tekst,
+        QMessageBox::StandardButtons knapper, QWidget* eier) {
+    QMessageBox boks(ikon, tittel, Visningstekst(tekst), knapper, Eier(eier));
+    // Names and values from the data file are shown as they are, never read as markup.
+    boks.setTextFormat(Qt::PlainText);
+    return boks.exec();
+}
+
+class QtMeldinger : public Meldinger {
+public:
+    void Melding(const std::string& tekst) override {
+        Vis(QMessageBox::NoIcon, platform::TilQt(ApplikasjonsTittel), tekst, QMessageBox::Ok,
+            nullptr);
+    }
+    bool Sporsmal(const std::string& tittel, const std::string& tekst, QWidget* eier) override {
+        return Vis(QMessageBox::Question, platform::TilQt(tittel), tekst,
+                   QMessageBox::Yes | QMessageBox::No, eier) == QMessageBox::Yes;
+    }
+    void Feil(const std::string& tekst) override {
+        Vis(QMessageBox::Critical, platform::TilQt(ApplikasjonsTittel), tekst, QMessageBox::Ok,
+            nullptr);
+    }
+};
+
+QtMeldinger& Ekte() {
+    static QtMeldinger meldinger;
+    return meldinger;
+}
+
+Meldinger* gjeldende = nullptr;
+
+} // namespace
+
+Meldinger& Meldingsboks() {
+    return gjeldende ? *gjeldende : Ekte();
+}
+
+void BrukMeldinger(Meldinger* meldinger) {
+    gjeldende = meldinger;
+}
+
+} // namespace lumo

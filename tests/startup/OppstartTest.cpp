@@ -1,0 +1,217 @@
+// The start-up sequence: the lock file is tested and taken first, then the data file is read;
+// every way out that this start owns gives the lock back, a refused start leaves it alone.
+
+#include "AppTest.h"
+
+#include "Hoved.h"
+#include "Logon.h"
+#include "Systemnavn.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <filesystem>
+
+namespace lumo {
+namespace {
+
+using test::AppTest;
+using test::Boks;
+
+bool Avsluttet(const TskjLogon& logon) {
+    return !logon.isVisible() && logon.result() == QDialog::Rejected && skjHoved == nullptr;
+}
+
+class Oppstart : public AppTest {};
+
+TEST_F(Oppstart, NyLaasFilHarEksakteBytes) {
+    SkrivDatafil(test::LitenSkole());
+    TskjLogon& logon = Start();
+    EXPECT_EQ(logon.tab->currentWidget(), logon.tabsBruker);
+    EXPECT_EQ(logon.pbFramdrift->value(), 4);
+    EXPECT_EQ(logon.pbFramdrift->maximum(), 14);
+    const std::string bruker = platform::HentBrukernavn(50).value_or("Ukjent");
+    const std::string maskin = platform::HentMaskinnavn(16).value_or("Ukjent");
+    EXPECT_EQ(Les("Lumo.las"), " \r\n[Info]\r\nBruker=" + bruker + "\r\nMaskin=" + maskin + "\r\n");
+    EXPECT_TRUE(meldinger.bokser.empty());
+}
+
+struct LaasCase {
+    const char* navn;
+    std::string innhold;
+    std::string melding;
+};
+
+class LaastData : public AppTest, public ::testing::WithParamInterface<LaasCase> {};
+
+TEST_P(LaastData, NektesMedHoldernesNavnOgLaasenBlirStaende) {
+    SkrivDatafil(test::LitenSkole());
+    Skriv("Lumo.las", GetParam().innhold);
+    TskjLogon& logon = Start();
+    ASSERT_EQ(meldinger.bokser.size(), 1u);
+    EXPECT_EQ(meldinger.bokser[0].slag, Boks::Melding);
+    EXPECT_EQ(meldinger.bokser[0].tekst, GetParam().melding);
+    EXPECT_TRUE(Avsluttet(logon));
+    EXPECT_EQ(Les("Lumo.las"), GetParam().innhold);
+    // Neither the progress page nor the data file were reached.
+    EXPECT_EQ(logon.tab->currentWidget(), logon.tabsBruker);
+    EXPECT_EQ(logon.pbFramdrift->value(), 0);
+    EXPECT_TRUE(DataLinjer.empty());
+    EXPECT_EQ(FilInfo.BrukerNavn, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tilfeller, LaastData,
+    ::testing::Values(LaasCase{"Vanlig", " \r\n[Info]\r\nBruker=Kari\r\nMaskin=PC-7\r\n",
+                               "Lumo er l\xE5st av \"Kari\" som er  logget p\xE5 \"PC-7\"."},
+                      LaasCase{"NullBytes", "",
+                               "Lumo er l\xE5st av \"\" som er  logget p\xE5 \"\"."},
+                      LaasCase{"SmaBokstaverINokler", "[info]\r\nbruker=kari\r\nmaskin=pc\r\n",
+                               "Lumo er l\xE5st av \"kari\" som er  logget p\xE5 \"pc\"."},
+                      LaasCase{"BareMaskin", "[Info]\r\nMaskin=PC-7\r\n",
+                               "Lumo er l\xE5st av \"\" som er  logget p\xE5 \"PC-7\"."},
+                      LaasCase{"IkkeEnProfilfil", "\x01\x02 tull",
+                               "Lumo er l\xE5st av \"\" som er  logget p\xE5 \"\"."}),
+    [](const auto& info) { return info.param.navn; });
+
+TEST_F(Oppstart, UtenDatafilVisesFeilsidenOgLukkGirLaasenTilbake) {
+    TskjLogon& logon = Start();
+    ASSERT_EQ(logon.tab->currentWidget(), logon.tabsFeil);
+    EXPECT_EQ(logon.memFeil->toPlainText(),
+              QStringLiteral("Finner ikke dataene til Vamo Zadov Lumo\n"
+                             "Programmet kan ikke starte.\n"
+                             "\n"
+                             "Filen \"Lumo.dat\" må ligge i samme mappe som \n"
+                             "programfilen Lumo.exe."));
+    EXPECT_TRUE(meldinger.bokser.empty());
+    EXPECT_TRUE(Finnes("Lumo.las"));
+
+    QTest::keyClick(logon.btnDataBaseOk, Qt::Key_Escape);
+    EXPECT_TRUE(logon.isVisible()) << "Esc has no meaning on the error page";
+    EXPECT_TRUE(Finnes("Lumo.las"));
+
+    QTest::mouseClick(logon.btnDataBaseOk, Qt::LeftButton);
+    EXPECT_TRUE(Avsluttet(logon));
+    EXPECT_FALSE(Finnes("Lumo.las"));
+
+    delete skjLogon;
+    TskjLogon& neste = Start();
+    EXPECT_TRUE(meldinger.bokser.empty()) << "the next start is not refused";
+    EXPECT_EQ(neste.tab->currentWidget(), neste.tabsFeil);
+}
+
+TEST_F(Oppstart, EnterPaaFeilsidenTrykkerLukk) {
+    TskjLogon& logon = Start();
+    ASSERT_EQ(logon.tab->currentWidget(), logon.tabsFeil);
+    QTest::keyClick(logon.btnDataBaseOk, Qt::Key_Return);
+    EXPECT_TRUE(Avsluttet(logon));
+    EXPECT_FALSE(Finnes("Lumo.las"));
+}
+
+struct UtveiCase {
+    const char* navn;
+    void (*utvei)(TskjLogon&);
+};
+
+class UtveiFraPaalogging : public AppTest, public ::testing::WithParamInterface<UtveiCase> {};
+
+TEST_P(UtveiFraPaalogging, GirLaasenTilbakeOgAvslutter) {
+    SkrivDatafil(test::LitenSkole());
+    TskjLogon& logon = Start();
+    ASSERT_EQ(logon.tab->currentWidget(), logon.tabsBruker);
+    ASSERT_TRUE(Finnes("Lumo.las"));
+    GetParam().utvei(logon);
+    EXPECT_TRUE(Avsluttet(logon));
+    EXPECT_FALSE(Finnes("Lumo.las"));
+    EXPECT_TRUE(meldinger.bokser.empty());
+    EXPECT_EQ(Les("Lumo.dat"), test::Koder(test::LitenSkole()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tilfeller, UtveiFraPaalogging,
+    ::testing::Values(
+        UtveiCase{"Avbryt",
+                  [](TskjLogon& l) { QTest::mouseClick(l.btnBrukerAvbryt, Qt::LeftButton); }},
+        UtveiCase{"EscIBrukernavn",
+                  [](TskjLogon& l) { QTest::keyClick(l.txtBrukernavn, Qt::Key_Escape); }},
+        UtveiCase{"EscIPassord",
+                  [](TskjLogon& l) { QTest::keyClick(l.txtPassord, Qt::Key_Escape); }},
+        UtveiCase{"LukketUtenfra", [](TskjLogon& l) { l.close(); }}),
+    [](const auto& info) { return info.param.navn; });
+
+struct LesefeilCase {
+    const char* navn;
+    Linjer datafil;
+    std::string melding;
+};
+
+class Lesefeil : public AppTest, public ::testing::WithParamInterface<LesefeilCase> {};
+
+// A data file that cannot be read stops the start with the error's text; the lock that this
+// start took is given back and no main window is left.
+TEST_P(Lesefeil, ViserFeilenGirLaasenTilbakeOgAvslutter) {
+    SkrivDatafil(GetParam().datafil);
+    TskjLogon& logon = Start();
+    if (logon.isVisible())
+        LoggPaa("kari", "Hemmelig");
+    ASSERT_EQ(meldinger.bokser.size(), 1u);
+    EXPECT_EQ(meldinger.bokser[0].slag, Boks::Melding);
+    EXPECT_EQ(meldinger.bokser[0].tekst, GetParam().melding);
+    EXPECT_TRUE(Avsluttet(logon));
+    EXPECT_FALSE(Finnes("Lumo.las"));
+    EXPECT_EQ(Les("Lumo.dat"), test::Koder(GetParam().datafil));
+}
+
+Linjer MedKlasserad(const std::string& rad) {
+    Linjer linjer = test::LitenSkole();
+    auto it = std::find(linjer.begin(), linjer.end(), "1;10;10A;K06");
+    *it = rad;
+    return linjer;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tilfeller, Lesefeil,
+    ::testing::Values(
+        LesefeilCase{"BrukerIdIkkeTall", test::SkoleMed("BrukerId", "sju"),
+                     "'sju' is not a valid integer value"},
+        LesefeilCase{"BrukerIdMangler", test::SkoleMed("BrukerId", nullptr),
+                     "'' is not a valid integer value"},
+        LesefeilCase{
+            "SeksjonKanIkkeLastes", MedKlasserad("x;10;10A;K06"),
+            "'x' is not a valid integer value for field 'Id' (section [Klasse], line 13)"}),
+    [](const auto& info) { return info.param.navn; });
+
+TEST_F(Oppstart, LaasFilSomIkkeKanOpprettesStopperStarten) {
+    SkrivDatafil(test::LitenSkole());
+    // A lock file name that leads into a folder that does not exist cannot be written.
+    std::filesystem::create_symlink(Fil("borte/Lumo.las"), Fil("Lumo.las"));
+    TskjLogon& logon = Start();
+    ASSERT_EQ(meldinger.bokser.size(), 1u);
+    EXPECT_EQ(
+        meldinger.bokser[0].tekst.rfind("Kan ikke opprette l\xE5sefilen " + Fil("Lumo.las"), 0), 0u)
+        << meldinger.bokser[0].tekst;
+    EXPECT_TRUE(Avsluttet(logon));
+    EXPECT_TRUE(DataLinjer.empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(Fil("Lumo.las")));
+}
+
+TEST_F(Oppstart, GodPaaloggingByggerHovedvinduetOgLukkerSeg) {
+    TskjHoved* hoved = StartOgLoggPaa(test::LitenSkole());
+    ASSERT_NE(hoved, nullptr);
+    EXPECT_TRUE(hoved->isVisible());
+    EXPECT_FALSE(skjLogon->isVisible());
+    EXPECT_EQ(skjLogon->result(), QDialog::Accepted);
+    EXPECT_EQ(skjLogon->pbFramdrift->value(), 14);
+    EXPECT_EQ(skjLogon->tab->currentWidget(), skjLogon->tabsFramdrift);
+    EXPECT_TRUE(hoved->tabeller.memKlasse.Active()) << "the tables are loaded";
+    EXPECT_EQ(hoved->tabeller.memKlasse.RecordCount(), 2);
+    EXPECT_TRUE(Finnes("Lumo.las"));
+    EXPECT_TRUE(meldinger.bokser.empty());
+}
+
+} // namespace
+} // namespace lumo
