@@ -88,6 +88,16 @@ void GjenopprettLinjeskift(MemTable& t, std::initializer_list<const char*> sjekk
     }
 }
 
+// A name on the field-name line that the table lacks is reported at that line.
+int FeltINavnLinje(const MemTable& tabell, std::string_view navn, int navnIndeks) {
+    try {
+        return tabell.FeltIndeks(navn);
+    } catch (LumoFeil& e) {
+        e.linje = navnIndeks + 1;
+        throw;
+    }
+}
+
 } // namespace
 
 std::string Trim(std::string_view s) {
@@ -160,7 +170,7 @@ void LesSeksjon(const std::string& seksjonslinje, MemTable& tabell) {
             tabell.Append();
             for (size_t i = 0; i < navn.size(); ++i) {
                 if (i == felt.size())
-                    felt.push_back(tabell.FeltIndeks(navn[i]));
+                    felt.push_back(FeltINavnLinje(tabell, navn[i], s + 1));
                 tabell.SetAsString(felt[i], i < verdier.size() ? verdier[i] : std::string_view());
             }
             tabell.Post();
@@ -168,7 +178,8 @@ void LesSeksjon(const std::string& seksjonslinje, MemTable& tabell) {
         }
     } catch (LumoFeil& e) {
         e.seksjon = seksjonslinje;
-        e.linje = static_cast<int>(p) + 1;
+        if (e.linje == 0)
+            e.linje = static_cast<int>(p) + 1;
         throw;
     }
 }

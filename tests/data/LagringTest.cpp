@@ -30,8 +30,9 @@ Linjer Reversert(Linjer l) {
     return l;
 }
 
-// Every table's records as text, field by field, for comparing two loads.
-std::vector<std::string> Innhold(Tabeller& t) {
+// Every table's records as text, field by field, for comparing two loads. A save writes the
+// rows of the three written-back sections in reverse, so those are turned round to compare.
+std::vector<std::string> Innhold(Tabeller& t, bool snuTilbakeskrevne) {
     std::vector<std::string> ut;
     for (MemTable* m :
          {&t.memKlasse, &t.memElev, &t.memElevAr, &t.memFag, &t.memFagKarakter, &t.memValgListe,
@@ -40,12 +41,17 @@ std::vector<std::string> Innhold(Tabeller& t) {
             ut.push_back(m->Navn() + " closed");
             continue;
         }
+        std::vector<std::string> rader;
         for (m->First(); !m->Eof(); m->Next()) {
             std::string rad = m->Navn() + ":";
             for (const auto& f : m->Felter())
                 rad += m->AsString(f.navn) + "|";
-            ut.push_back(rad);
+            rader.push_back(rad);
         }
+        if (snuTilbakeskrevne &&
+            (m == &t.memElevKarakter || m == &t.memElevAr || m == &t.memElevVitnemalMerknad))
+            std::reverse(rader.begin(), rader.end());
+        ut.insert(ut.end(), rader.begin(), rader.end());
     }
     return ut;
 }
@@ -90,7 +96,7 @@ TEST_F(Lagring, UtenEndringerSnusRadeneOgAndreLagringGjenoppretter) {
     // for byte.
     Tabeller t2;
     Start(etter, t2);
-    EXPECT_EQ(Innhold(t2), Innhold(t));
+    EXPECT_EQ(Innhold(t2, true), Innhold(t, false));
     LagreData(t2);
     EXPECT_EQ(LesBytes(DataFil()), test::Koder(fil));
 }

@@ -186,10 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Lasting, FeilBeholderTabelleneLastetSaLangt) {
     LastFeil(Endret(test::LitenSkole(), "2;9;9B;K06", "2;ni;9B;K06"));
-    EXPECT_EQ(t.memKlasse.Navn(), "memKlasse");
+    // The first class was posted before the second failed; later sections were not loaded.
+    EXPECT_EQ(t.memKlasse.RecordCount(), 1);
     EXPECT_FALSE(t.memElev.Active());
-    // The first class was posted before the second failed.
-    EXPECT_TRUE(t.memKlasse.Active());
 }
 
 TEST_F(Lasting, SeksjonSomStopperVedFilensSlutt) {
