@@ -619,6 +619,8 @@ bool MemTable::Locate(std::string_view nokkelFelter, std::initializer_list<int32
 }
 
 MemTable::Indeks& MemTable::HentIndeks(std::string_view nokkelFelter) {
+    if (auto kjent = indeksNavn_.find(nokkelFelter); kjent != indeksNavn_.end())
+        return *kjent->second;
     std::vector<int> felter;
     std::string_view rest = nokkelFelter;
     while (true) {
@@ -630,7 +632,9 @@ MemTable::Indeks& MemTable::HentIndeks(std::string_view nokkelFelter) {
             break;
         rest.remove_prefix(skille + 1);
     }
-    return IndeksFor(felter);
+    Indeks& indeks = IndeksFor(felter);
+    indeksNavn_.emplace(std::string(nokkelFelter), &indeks);
+    return indeks;
 }
 
 MemTable::Indeks& MemTable::IndeksFor(const std::vector<int>& felter) {

@@ -69,7 +69,8 @@ public:
 
     const std::string& Navn() const { return navn_; }
 
-    // Fields. Only on a closed table ("Cannot perform this operation on an open dataset").
+    // Fields. Only on a closed table ("Cannot perform this operation on an open dataset");
+    // names are unique ignoring letter case, and a text field needs a size of at least 1.
     void AddField(std::string navn, FeltType type, int storrelse);
     const std::vector<FeltDef>& Felter() const { return felter_; }
     // Index of the field, letter case ignored; raises "<table>: Field 'X' not found".
@@ -129,7 +130,9 @@ public:
     // Filtering. The handler judges one record; SetFiltered(true) and Refilter() ask it once
     // per record. SetFilterKey is the common case "integer field equals a value read at
     // apply time" (an empty field counting as 0): it is answered from an index, so re-applying
-    // costs the number of matching records, not the size of the table.
+    // costs the number of matching records, not the size of the table. Setting either one
+    // replaces the other. Applying puts the cursor on the first visible record; Refilter
+    // does nothing while filtering is off.
     using FilterHandler = std::function<bool(const RadVisning&)>;
     void SetFilterHandler(FilterHandler handler);
     void SetFilterKey(std::string_view felt, std::function<int32_t()> verdi);
@@ -137,7 +140,8 @@ public:
     bool Filtered() const { return filtrert_; }
     void Refilter();
 
-    // Keeps the records ordered by one integer field (ascending, stable); empty: table order.
+    // Keeps the records ordered by one integer field (ascending; equal values in the order
+    // the records were added; an empty value counts as 0); "" stops ordering new records.
     void SetSortField(std::string_view felt);
 
     // Display pause: listeners hear nothing until Resume, which sends one reset. Nested.
@@ -215,6 +219,13 @@ private:
     int sorterFelt_ = -1;
 
     std::vector<std::unique_ptr<Indeks>> indekser_;
+    struct TekstHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // Key-field lists exactly as Locate was given them, so that a repeated Locate finds its
+    // index without parsing the names again.
+    std::unordered_map<std::string, Indeks*, TekstHash, std::equal_to<>> indeksNavn_;
     int pause_ = 0;
     std::vector<MemTableLytter*> lyttere_;
 };

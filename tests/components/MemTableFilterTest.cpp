@@ -131,12 +131,14 @@ TEST_F(MemTableFilter, AppendedRecordIsJudgedAtPost) {
     EXPECT_EQ(Synlige(*t, "Navn"), (Tekster{"Kari", "Per", "Rolf", "Ny i 10"}));
     EXPECT_EQ(t->RecNo(), 3);
 
+    t->GoTo(0);
     t->Append();
     t->SetAsString("Navn", "Ny i 11");
     t->SetAsInteger("KlasseId", 11);
     t->Post();
     EXPECT_EQ(t->RecordCount(), 4);
-    EXPECT_EQ(t->AsString("Navn"), "Ny i 10");
+    EXPECT_EQ(t->AsString("Navn"), "Ny i 10") << "nothing took its place at the end: the last";
+    EXPECT_TRUE(t->Eof());
     t->SetFiltered(false);
     EXPECT_EQ(t->RecordCount(), 8);
 }

@@ -233,8 +233,11 @@ std::unique_ptr<MemTable> LagArk(const std::vector<std::string>& linjer) {
 
 TEST(MemTableSortering, SortingIsAscendingStableAndCountsEmptyAsZero) {
     auto t = LagArk({"1;3;C", "2;1;A1", "3;;Tom", "4;1;A2", "5;-1;Neg", "6;3;C2"});
+    t->GoTo(1);
     t->SetSortField("elevnr");
     EXPECT_EQ(Synlige(*t, "ElevNavn"), (Tekster{"Neg", "Tom", "A1", "A2", "C", "C2"}));
+    EXPECT_EQ(t->AsString("ElevNavn"), "A1") << "the current record stays current";
+    EXPECT_EQ(t->RecNo(), 2);
 }
 
 TEST(MemTableSortering, PostedRecordsGoToTheirPlaceAndStayCurrent) {
@@ -261,14 +264,35 @@ TEST(MemTableSortering, PostedRecordsGoToTheirPlaceAndStayCurrent) {
 }
 
 TEST(MemTableSortering, EqualKeysKeepInsertionOrderAfterAnEdit) {
-    auto t = LagArk({"1;2;B", "2;2;C", "3;1;A"});
+    auto t = LagArk({"1;1;A", "2;2;B", "3;2;C"});
     t->SetSortField("ElevNr");
-    EXPECT_EQ(Synlige(*t, "ElevNavn"), (Tekster{"A", "B", "C"}));
     t->First();
     t->Edit();
     t->SetAsInteger("ElevNr", 2);
     t->Post();
-    EXPECT_EQ(Synlige(*t, "ElevNavn"), (Tekster{"B", "C", "A"}));
+    EXPECT_EQ(Synlige(*t, "ElevNavn"), (Tekster{"A", "B", "C"}));
+    t->Locate("ElevArId", {3});
+    t->Edit();
+    t->SetAsInteger("ElevNr", 1);
+    t->Post();
+    EXPECT_EQ(Synlige(*t, "ElevNavn"), (Tekster{"C", "A", "B"}));
+    t->SetSortField("ElevNr");
+    EXPECT_EQ(Synlige(*t, "ElevNavn"), (Tekster{"C", "A", "B"}));
+}
+
+TEST(MemTableSortering, ManyEqualKeysKeepInsertionOrder) {
+    std::vector<std::string> linjer;
+    Tekster ventet[3];
+    for (int i = 0; i < 60; ++i) {
+        linjer.push_back(std::to_string(i) + ";" + std::to_string((i * 7) % 3) + ";");
+        ventet[(i * 7) % 3].push_back(std::to_string(i));
+    }
+    auto t = LagArk(linjer);
+    t->SetSortField("ElevNr");
+    Tekster alle;
+    for (const auto& del : ventet)
+        alle.insert(alle.end(), del.begin(), del.end());
+    EXPECT_EQ(Synlige(*t, "ElevArId"), alle);
 }
 
 TEST(MemTableSortering, TurningItOffKeepsTheOrderAndAppendsAtTheEnd) {
