@@ -1,14 +1,10 @@
 #!/usr/bin/env bash
 # Starts the program on the shipped sample school. The program looks for Lumo.dat beside its
 # executable; the sample is copied there only when no Lumo.dat is present, so a school's own
-# file is never overwritten.
+# file (or the work saved in an earlier run) is never overwritten.
 set -euo pipefail
 build="${1:-build}"
 exe="$build/src/startup/Lumo"
-if [ ! -x "$exe" ]; then
-  echo "The program is not built yet; the data tool is: $build/tools/lumo-dat check examples/Lumo.dat"
-  exec "$build/tools/lumo-dat" check examples/Lumo.dat
-fi
 dir="$(dirname "$exe")"
 if [ ! -e "$dir/Lumo.dat" ]; then
   cp examples/Lumo.dat "$dir/Lumo.dat"

@@ -173,6 +173,12 @@ Linjer MedKlasserad(const std::string& rad) {
     return linjer;
 }
 
+Linjer BareHode() {
+    Linjer linjer = test::LitenSkole();
+    linjer.resize(std::find(linjer.begin(), linjer.end(), "") - linjer.begin());
+    return linjer;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tilfeller, Lesefeil,
     ::testing::Values(
@@ -180,6 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "'sju' is not a valid integer value"},
         LesefeilCase{"BrukerIdMangler", test::SkoleMed("BrukerId", nullptr),
                      "'' is not a valid integer value"},
+        LesefeilCase{"BareHode", BareHode(),
+                     "memElevKarakter: Cannot perform this operation on a closed dataset"},
         LesefeilCase{
             "SeksjonKanIkkeLastes", MedKlasserad("x;10;10A;K06"),
             "'x' is not a valid integer value for field 'Id' (section [Klasse], line 13)"}),

@@ -1,0 +1,142 @@
+// Saving by the button and shutdown by closing the main window: what reaches the data file,
+// and that the lock file goes with an orderly close.
+
+#include "AppTest.h"
+
+#include "Hoved.h"
+
+#include <QTest>
+#include <QToolButton>
+
+namespace lumo {
+namespace {
+
+using test::Boks;
+
+class Avslutning : public test::AppTest {
+protected:
+    // The data file decoded into lines.
+    Linjer Datafil() const { return DelLinjer(Komplementer(Les("Lumo.dat"))); }
+    // Marks the data file so that any later write shows.
+    void Merk() const { Skriv("Lumo.dat", "merket"); }
+
+    // The small school without its [ElevAr] section, whose table then stays closed and makes
+    // every save fail.
+    static Linjer UtenElevAr() {
+        Linjer linjer = test::LitenSkole();
+        auto start = std::find(linjer.begin(), linjer.end(), "[ElevAr]");
+        auto slutt = std::find(start, linjer.end(), "");
+        linjer.erase(start, slutt + 1);
+        return linjer;
+    }
+    const std::string LukketFeil = "memElevAr: Cannot perform this operation on a closed dataset";
+};
+
+class Lagreknapp : public Avslutning, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Lagreknapp, SkriverFilenOgNullstillerDataEndret) {
+    TskjHoved* h = StartOgLoggPaa(test::LitenSkole());
+    ASSERT_NE(h, nullptr);
+    Merk();
+    DataEndret = GetParam();
+    QTest::mouseClick(h->tbtnLagre, Qt::LeftButton);
+    EXPECT_FALSE(DataEndret);
+    EXPECT_EQ(Datafil(), DataLinjer);
+    ASSERT_FALSE(DataLinjer.empty());
+    EXPECT_EQ(DataLinjer.front(), "Navn=Testskolen");
+    EXPECT_TRUE(meldinger.bokser.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(MedOgUtenEndring, Lagreknapp, ::testing::Bool());
+
+TEST_F(Avslutning, LukkingUtenEndringSkriverIkkeOgFjernerLaasen) {
+    TskjHoved* h = StartOgLoggPaa(test::LitenSkole());
+    ASSERT_NE(h, nullptr);
+    Merk();
+    EXPECT_TRUE(h->close());
+    EXPECT_EQ(Les("Lumo.dat"), "merket");
+    EXPECT_FALSE(Finnes("Lumo.las"));
+    EXPECT_TRUE(DataLinjer.empty());
+    EXPECT_TRUE(LagreLinjer.empty());
+    EXPECT_TRUE(meldinger.bokser.empty());
+}
+
+TEST_F(Avslutning, LukkingMedEndringSkriverFilenOgFjernerLaasen) {
+    TskjHoved* h = StartOgLoggPaa(test::LitenSkole());
+    ASSERT_NE(h, nullptr);
+    Merk();
+    DataEndret = true;
+    EXPECT_TRUE(h->close());
+    const Linjer fil = Datafil();
+    ASSERT_FALSE(fil.empty());
+    EXPECT_EQ(fil.front(), "Navn=Testskolen");
+    EXPECT_FALSE(Finnes("Lumo.las"));
+}
+
+TEST_F(Avslutning, LukkingRettEtterLagringSkriverIkkeMer) {
+    TskjHoved* h = StartOgLoggPaa(test::LitenSkole());
+    ASSERT_NE(h, nullptr);
+    DataEndret = true;
+    QTest::mouseClick(h->tbtnLagre, Qt::LeftButton);
+    Merk();
+    EXPECT_TRUE(h->close());
+    EXPECT_EQ(Les("Lumo.dat"), "merket");
+    EXPECT_FALSE(Finnes("Lumo.las"));
+}
+
+TEST_F(Avslutning, MislyktLagringVedLukkingLarAltStaOgSierIfra) {
+    TskjHoved* h = StartOgLoggPaa(UtenElevAr());
+    ASSERT_NE(h, nullptr);
+    const std::string for_ = Les("Lumo.dat");
+    DataEndret = true;
+    for (int forsok = 0; forsok < 2; ++forsok) {
+        EXPECT_FALSE(h->close());
+        EXPECT_TRUE(h->isVisible());
+        EXPECT_TRUE(Finnes("Lumo.las"));
+        EXPECT_FALSE(DataLinjer.empty());
+        EXPECT_TRUE(DataEndret);
+        EXPECT_EQ(Les("Lumo.dat"), for_);
+    }
+    ASSERT_EQ(meldinger.bokser.size(), 2u);
+    for (const auto& boks : meldinger.bokser) {
+        EXPECT_EQ(boks.slag, Boks::Feil);
+        EXPECT_EQ(boks.tekst,
+                  LukketFeil + "\r\n\r\nIngen data ble lagret, og Lumo er ikke avsluttet.");
+    }
+}
+
+TEST_F(Avslutning, MislyktLagreknappBeholderDataEndret) {
+    TskjHoved* h = StartOgLoggPaa(UtenElevAr());
+    ASSERT_NE(h, nullptr);
+    const std::string for_ = Les("Lumo.dat");
+    DataEndret = true;
+    QTest::mouseClick(h->tbtnLagre, Qt::LeftButton);
+    EXPECT_TRUE(DataEndret);
+    EXPECT_EQ(Les("Lumo.dat"), for_);
+    ASSERT_EQ(meldinger.bokser.size(), 1u);
+    EXPECT_EQ(meldinger.bokser[0].slag, Boks::Feil);
+    EXPECT_EQ(meldinger.bokser[0].tekst, LukketFeil);
+}
+
+} // namespace
+} // namespace lumo
+
+namespace lumo {
+namespace {
+
+TEST_F(Avslutning, FilMedBareHodeOgKaraktererApnesOgLukkesUtenFeil) {
+    // Every other table stays closed; a close without changes must not touch them.
+    Linjer fil = test::LitenSkole();
+    fil.resize(std::find(fil.begin(), fil.end(), "") - fil.begin());
+    fil.insert(fil.end(), {"", "[ElevKarakter]",
+                           "KarakterId;ElevArId;Karakter;Merknad;MerknadKode;LererMerknad", ""});
+    TskjHoved* h = StartOgLoggPaa(fil);
+    ASSERT_NE(h, nullptr) << (meldinger.bokser.empty() ? "" : meldinger.bokser[0].tekst);
+    EXPECT_TRUE(h->close());
+    EXPECT_FALSE(Finnes("Lumo.las"));
+    EXPECT_EQ(Les("Lumo.dat"), test::Koder(fil));
+    EXPECT_TRUE(meldinger.bokser.empty());
+}
+
+} // namespace
+} // namespace lumo
