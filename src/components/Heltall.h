@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,28 +10,26 @@ namespace lumo {
 
 // The decimal conversion used for every integer in the program: an optional sign followed by
 // decimal digits, within the 32-bit range. Anything else, the empty text included, gives nothing.
-inline std::optional<int32_t> TolkHeltall(std::string_view s) {
+inline std::optional<int32_t> TolkHeltall(std::string_view tekst) {
     size_t i = 0;
     bool negativ = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        negativ = s[i] == '-';
+    if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-')) {
+        negativ = tekst[i] == '-';
         ++i;
     }
-    if (i == s.size())
+    if (i == tekst.size())
         return std::nullopt;
-    int64_t v = 0;
-    for (; i < s.size(); ++i) {
-        if (s[i] < '0' || s[i] > '9')
+    const int64_t grense = negativ ? -int64_t{std::numeric_limits<int32_t>::min()}
+                                   : int64_t{std::numeric_limits<int32_t>::max()};
+    int64_t verdi = 0;
+    for (; i < tekst.size(); ++i) {
+        if (tekst[i] < '0' || tekst[i] > '9')
             return std::nullopt;
-        v = v * 10 + (s[i] - '0');
-        if (v > int64_t{1} << 31)
+        verdi = verdi * 10 + (tekst[i] - '0');
+        if (verdi > grense)
             return std::nullopt;
     }
-    if (negativ)
-        v = -v;
-    if (v > INT32_MAX || v < INT32_MIN)
-        return std::nullopt;
-    return static_cast<int32_t>(v);
+    return static_cast<int32_t>(negativ ? -verdi : verdi);
 }
 
 } // namespace lumo

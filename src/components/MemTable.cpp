@@ -1,6 +1,7 @@
 #include "MemTable.h"
 
 #include "Feil.h"
+#include "Heltall.h"
 #include "Tegnsett.h"
 
 #include <algorithm>
@@ -64,28 +65,6 @@ void FjernFraListe(std::unordered_map<std::string, std::vector<MemRad*>>& poster
         liste.erase(pos);
     if (liste.empty())
         poster.erase(it);
-}
-
-std::optional<int32_t> TolkHeltall(std::string_view tekst) {
-    size_t i = 0;
-    bool negativ = false;
-    if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-')) {
-        negativ = tekst[i] == '-';
-        ++i;
-    }
-    if (i == tekst.size())
-        return std::nullopt;
-    const int64_t grense = negativ ? -int64_t{std::numeric_limits<int32_t>::min()}
-                                   : int64_t{std::numeric_limits<int32_t>::max()};
-    int64_t verdi = 0;
-    for (; i < tekst.size(); ++i) {
-        if (tekst[i] < '0' || tekst[i] > '9')
-            return std::nullopt;
-        verdi = verdi * 10 + (tekst[i] - '0');
-        if (verdi > grense)
-            return std::nullopt;
-    }
-    return static_cast<int32_t>(negativ ? -verdi : verdi);
 }
 
 // "True" or "False", or any leading part of them, in any letter case.
