@@ -5,7 +5,6 @@
 #include "Tegnsett.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace lumo {
 
