@@ -26,6 +26,11 @@ struct TekstCase {
     QString tittel;
 };
 
+// Shown in test names and failures instead of the raw bytes.
+void PrintTo(const TekstCase& c, std::ostream* os) {
+    *os << c.navn;
+}
+
 class Tekster : public Hovedvindu, public ::testing::WithParamInterface<TekstCase> {};
 
 TEST_P(Tekster, TittelOgInformasjonslinje) {
@@ -60,6 +65,11 @@ struct SideCase {
     std::string skolear;
     bool prosjekt;
 };
+
+// Shown in test names and failures instead of the raw bytes.
+void PrintTo(const SideCase& c, std::ostream* os) {
+    *os << c.navn;
+}
 
 class Sider : public Hovedvindu, public ::testing::WithParamInterface<SideCase> {
 protected:

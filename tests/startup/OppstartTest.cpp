@@ -46,6 +46,11 @@ struct LaasCase {
     std::string melding;
 };
 
+// Shown in test names and failures instead of the raw bytes.
+void PrintTo(const LaasCase& c, std::ostream* os) {
+    *os << c.navn;
+}
+
 class LaastData : public AppTest, public ::testing::WithParamInterface<LaasCase> {};
 
 TEST_P(LaastData, NektesMedHoldernesNavnOgLaasenBlirStaende) {
@@ -117,6 +122,11 @@ struct UtveiCase {
     void (*utvei)(TskjLogon&);
 };
 
+// Shown in test names and failures instead of the raw bytes.
+void PrintTo(const UtveiCase& c, std::ostream* os) {
+    *os << c.navn;
+}
+
 class UtveiFraPaalogging : public AppTest, public ::testing::WithParamInterface<UtveiCase> {};
 
 TEST_P(UtveiFraPaalogging, GirLaasenTilbakeOgAvslutter) {
@@ -148,6 +158,11 @@ struct LesefeilCase {
     Linjer datafil;
     std::string melding;
 };
+
+// Shown in test names and failures instead of the raw bytes.
+void PrintTo(const LesefeilCase& c, std::ostream* os) {
+    *os << c.navn;
+}
 
 class Lesefeil : public AppTest, public ::testing::WithParamInterface<LesefeilCase> {};
 

@@ -27,6 +27,11 @@ struct BrukerCase {
     bool godtatt;
 };
 
+// Shown in test names and failures instead of the raw bytes.
+void PrintTo(const BrukerCase& c, std::ostream* os) {
+    *os << c.navn;
+}
+
 class SjekkBrukerTest : public ::testing::TestWithParam<BrukerCase> {};
 
 TEST_P(SjekkBrukerTest, SammenlignerSomAngitt) {
@@ -152,6 +157,11 @@ struct VersjonCase {
     const char* krever;         // null: no KreverVersjon line
     const std::string* melding; // null: passes
 };
+
+// Shown in test names and failures instead of the raw bytes.
+void PrintTo(const VersjonCase& c, std::ostream* os) {
+    *os << c.navn;
+}
 
 class Versjonsport : public AppTest, public ::testing::WithParamInterface<VersjonCase> {};
 

@@ -21,6 +21,11 @@ struct LeseCase {
     std::string verdi;
 };
 
+// Shown in test names and failures instead of the raw bytes.
+void PrintTo(const LeseCase& c, std::ostream* os) {
+    *os << c.navn;
+}
+
 class ProfilLesing : public ::testing::TestWithParam<LeseCase> {};
 
 TEST_P(ProfilLesing, GirVerdien) {
@@ -61,6 +66,11 @@ struct SkriveCase {
     const char* nokkel;
     std::string etter;
 };
+
+// Shown in test names and failures instead of the raw bytes.
+void PrintTo(const SkriveCase& c, std::ostream* os) {
+    *os << c.navn;
+}
 
 class ProfilSkriving : public ::testing::TestWithParam<SkriveCase> {};
 

@@ -17,6 +17,11 @@ struct BufferCase {
     bool passer;
 };
 
+// Shown in test names and failures instead of the raw bytes.
+void PrintTo(const BufferCase& c, std::ostream* os) {
+    *os << c.lengde << " tegn i " << c.buffer;
+}
+
 class Buffer : public ::testing::TestWithParam<BufferCase> {};
 
 TEST_P(Buffer, NavnPasserMedSinNul) {
