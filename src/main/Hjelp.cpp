@@ -86,6 +86,30 @@ TskjHjelp::TskjHjelp(QWidget* eier) : QDialog(eier) {
     lblFirma = Tekst(this, QStringLiteral("VAMO AS"), 184, 320);
 
     FormCreate();
+    GiTekstenePlass();
+}
+
+void TskjHjelp::GiTekstenePlass() {
+    // The wrapped texts are laid out for an 11-pixel MS Sans Serif. Where a wider font stands
+    // in, a text may need more lines than its box holds: the box grows and everything below
+    // moves down by as much, so that no line is cut off.
+    int forskyvning = 0;
+    const QList<QWidget*> rekkefolge{
+        lblGenerelt,     lblGenereltTekst, lblBruk,    lblBrukTekst,    lblLagring,
+        lblLagringTekst, lblVersjonTittel, lblVersjon, lblDatertTittel, lblDatert,
+        Linje,           lblFirma};
+    for (QWidget* w : rekkefolge) {
+        w->move(w->x(), w->y() + forskyvning);
+        auto* etikett = qobject_cast<QLabel*>(w);
+        if (etikett && etikett->wordWrap()) {
+            const int trengs = etikett->heightForWidth(etikett->width());
+            if (trengs > etikett->height()) {
+                forskyvning += trengs - etikett->height();
+                etikett->resize(etikett->width(), trengs);
+            }
+        }
+    }
+    setFixedSize(393, 343 + forskyvning);
 }
 
 void TskjHjelp::FormCreate() {

@@ -33,6 +33,9 @@ public:
 
     void FormCreate();
     void btnOKClick();
+
+private:
+    void GiTekstenePlass();
 };
 
 // The newest help window; null once it is closed.

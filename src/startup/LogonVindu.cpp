@@ -103,8 +103,13 @@ void TskjLogon::ByggVindu() {
 
     tabsFramdrift = new QWidget;
     lblStartTittel = Etikett(tabsFramdrift, QStringLiteral("Starter VAMO Zadov Lumo .."), 4, 7);
-    lblStartTittel->setFont(Skrift(font(), 19, true));
-    lblStartTittel->adjustSize();
+    // Where the designed font is missing, a wider stand-in must not push the title off the page.
+    for (int piksler = 19; piksler > 11; --piksler) {
+        lblStartTittel->setFont(Skrift(font(), piksler, true));
+        lblStartTittel->adjustSize();
+        if (lblStartTittel->width() <= 277 - 4 - 2)
+            break;
+    }
     pbFramdrift = new QProgressBar(tabsFramdrift);
     pbFramdrift->setGeometry(5, 44, 256, 16);
     pbFramdrift->setTextVisible(false);
