@@ -46,9 +46,9 @@ navn="$(hodeverdi BrukerNavn)"
 passord="$(hodeverdi BrukerPassord)"
 cp "$mappe/Lumo.dat" "$mappe/original.dat"
 
-# Prints the id of the first window whose caption matches, waiting up to 20 seconds.
+# Prints the id of the first window whose caption matches, waiting up to $2 seconds (20).
 vent_paa_vindu() {
-  local frist=$((SECONDS + 20)) id
+  local frist=$((SECONDS + ${2:-20})) id
   while [ $SECONDS -lt $frist ]; do
     id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
     if [ -n "$id" ]; then
@@ -77,14 +77,24 @@ vent_paa_slutt() {
 "$mappe/Lumo" &
 pid=$!
 logon="$(vent_paa_vindu '^Logge p')" || feil "no sign-on window"
-sleep 1 # let the start-up sequence reach the sign-on page
-[ -f "$mappe/Lumo.las" ] || feil "no lock file while signing on"
-xdotool windowfocus --sync "$logon"
-xdotool type --delay 40 "$navn"
-xdotool key Tab
-xdotool type --delay 40 "$passord"
-xdotool key Return
-hoved="$(vent_paa_vindu '^Vamo Zadov Lumo Ver 4c, ')" || feil "no main window after sign-on"
+# The sign-on window shows before the start-up sequence has reached its sign-on page, and keys
+# typed before then go nowhere. So sign on as a person would who tries again: select what the
+# user-name field holds, type over it, and wait a while for the main window.
+hoved=""
+for forsok in 1 2 3; do
+  sleep 1
+  [ -f "$mappe/Lumo.las" ] || feil "no lock file while signing on"
+  xdotool windowfocus --sync "$logon"
+  xdotool key ctrl+a
+  xdotool type --delay 40 "$navn"
+  xdotool key Tab
+  xdotool type --delay 40 "$passord"
+  xdotool key Return
+  if hoved="$(vent_paa_vindu '^Vamo Zadov Lumo Ver 4c, ' 8)"; then
+    break
+  fi
+done
+[ -n "$hoved" ] || feil "no main window after sign-on"
 "$lukk" "$hoved"
 vent_paa_slutt "closing the main window"
 [ ! -e "$mappe/Lumo.las" ] || feil "the lock file is left after closing"
