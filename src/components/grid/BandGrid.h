@@ -1,0 +1,263 @@
+#pragma once
+
+#include "BandKolonne.h"
+
+#include <QPointer>
+#include <QTableView>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace lumo {
+
+class MemTable;
+class BandGridModell;
+class BandSortering;
+class BandHode;
+class BandDelegat;
+class FrossenVisning;
+class ValgEditor;
+
+// A grid of columns grouped in bands over the records of a MemTable.
+//
+// Bands: a row of band captions stands above the single row of column captions; each band is
+// a run of columns with a caption, a minimum width, and can be hidden. The first band can be
+// fixed at the left while the rest scrolls sideways; a band of two lines stacks its columns
+// on two lines of one row. Columns are bound to fields by name and kept in the order they
+// were created; their order on screen follows the bands and each column's place in its band.
+//
+// The current row of the grid and the table's cursor follow each other. Editing a cell writes
+// into the table when the edit ends (Enter, Tab, another cell, a choice from a list, or
+// AvsluttRedigering), then runs VedRedigert with the record still open for change; the grid
+// posts it afterwards unless the handler posted or cancelled it.
+class BandGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit BandGrid(QWidget* forelder = nullptr);
+    ~BandGrid() override;
+
+    // ---- The table ----
+    void SettTabell(MemTable* tabell);
+    MemTable* Tabell() const { return tabell_; }
+    // Pauses and resumes the display through the table (DisableControls/EnableControls):
+    // the grid shows the table again once, at the resume.
+    void StoppOppdatering();
+    void FortsettOppdatering();
+
+    // ---- Bands ----
+    // Band 0 always exists. LeggTilBand gives the new band's number.
+    int AntallBand() const { return static_cast<int>(band_.size()); }
+    int LeggTilBand(const QString& tekst = {}, int minBredde = 0);
+    QString BandTekst(int band) const;
+    void SettBandTekst(int band, const QString& tekst);
+    int BandMinBredde(int band) const;
+    void SettBandMinBredde(int band, int piksler);
+    bool BandSynlig(int band) const;
+    void SettBandSynlig(int band, bool synlig);
+    int BandLinjer(int band) const;
+    void SettBandLinjer(int band, int linjer); // 1 or 2
+    bool ForsteBandFast() const { return forsteFast_; }
+    void SettForsteBandFast(bool fast);
+    bool VisBandTekster() const { return visBandTekster_; }
+    void SettVisBandTekster(bool vis);
+
+    // ---- Columns ----
+    // A new column goes last in band 0.
+    BandKolonne* LeggTilKolonne(BandKolonne::Type type = BandKolonne::Type::Tekst);
+    void FjernKolonner();
+    int AntallKolonner() const { return static_cast<int>(kolonner_.size()); }
+    BandKolonne* Kolonne(int indeks) const;
+    // The first column bound to the field, letter case ignored; nullptr when none is.
+    BandKolonne* FinnKolonne(std::string_view felt) const;
+    // The columns on screen, left to right (in a band of two lines: upper, then the one
+    // under it). Shown positions count in this list.
+    std::vector<BandKolonne*> VisteKolonner() const;
+
+    // ---- Focus ----
+    BandKolonne* FokusKolonne() const;
+    int FokusPosisjon() const;            // -1 when the focused column is not shown
+    void SettFokusPosisjon(int posisjon); // ignored out of range
+    void SettFokusKolonne(BandKolonne* kolonne);
+    int VistRad() const; // the current row as shown (sorted), -1 when none
+
+    // ---- Editing ----
+    bool EditorApen() const { return editor_ != nullptr; }
+    QWidget* Editor() const { return editor_; } // the open editor, nullptr when none
+    void AapneEditor();                         // on the focused cell
+    // Writes the open editor's text into the table and closes it. False when the table
+    // refused the text; the editor then stays open.
+    bool AvsluttRedigering();
+    void AvbrytRedigering(); // closes the editor, nothing written
+    QString EditorTekst() const;
+    int EditorMarkor() const;
+    QString EditorMarkertTekst() const;
+    bool EditorPaaForsteLinje() const;
+    bool EditorPaaSisteLinje() const;
+
+    // ---- Looks and behaviour ----
+    int RadHoyde() const { return radHoyde_; }
+    void SettRadHoyde(int piksler); // every row this high; 0: from the font
+    void SettFetCelleTekst(bool fet);
+    void SettRadLinjeBredde(int piksler); // thickness of the line under each row
+    void SettLinjeFarge(const QColor& farge);
+    void SettTomFlateFarge(const QColor& farge); // the area beyond the cells
+    void SettFyllBredde(bool fyll); // scale the columns to fill the width, not below minimum
+    void SettRedigerVedKlikk(bool rediger);
+    void SettSorterbar(bool sorterbar); // sorting by header clicks
+
+    // ---- Sorting (of the rows on screen; the table keeps its order) ----
+    void Sorter(BandKolonne* kolonne, Qt::SortOrder rekkefolge, bool leggTil = false);
+    void FjernSortering();
+    std::vector<std::pair<BandKolonne*, Qt::SortOrder>> Sortering() const;
+
+    // Lays the grid out after changes to bands and columns now; otherwise this happens once
+    // the event loop runs, or when something needs the layout.
+    void OppdaterOppsett();
+
+    // Where a cell is on screen: the widget that shows the column (the fixed part or the
+    // scrolling part) and the cell's rectangle in it.
+    QWidget* CelleFlate(const BandKolonne& kolonne) const;
+    QRect CelleRekt(int vistRad, const BandKolonne& kolonne) const;
+
+    BandGridModell* Modell() const { return modell_; }
+    BandHode* Hode() const;
+    BandHode* FastHode() const;
+    QTableView* FastDel() const;
+
+    // ---- Handlers ----
+    // Every key press, before the grid and before an open editor; true consumes it.
+    std::function<bool(QKeyEvent& tast)> VedTast;
+    // For each cell as it is drawn; may change the background. `rad` is the record's place
+    // in the table.
+    std::function<void(int rad, const BandKolonne& kolonne, QColor& bakgrunn)> VedTegnCelle;
+    // An edit ended and its text was written; the record is still open for change.
+    std::function<void()> VedRedigert;
+    std::function<void()> VedFokusKolonneEndret;
+
+    // How every grid shows an error raised by a handler or by the table (the error's text).
+    // Without one, a message box.
+    static void SettFeilvisning(std::function<void(const QString& tekst)> visning);
+
+    void scrollTo(const QModelIndex& indeks, ScrollHint hint = EnsureVisible) override;
+    void keyboardSearch(const QString& tekst) override;
+
+protected:
+    bool event(QEvent* hendelse) override;
+    bool viewportEvent(QEvent* hendelse) override;
+    void keyPressEvent(QKeyEvent* hendelse) override;
+    void mousePressEvent(QMouseEvent* hendelse) override;
+    void mouseReleaseEvent(QMouseEvent* hendelse) override;
+    void resizeEvent(QResizeEvent* hendelse) override;
+    void showEvent(QShowEvent* hendelse) override;
+    void currentChanged(const QModelIndex& ny, const QModelIndex& forrige) override;
+    bool edit(const QModelIndex& indeks, EditTrigger utloser, QEvent* hendelse) override;
+    void updateGeometries() override;
+
+private:
+    friend class BandKolonne;
+    friend class BandHode;
+    friend class BandDelegat;
+    friend class FrossenVisning;
+
+    struct Band {
+        QString tekst;
+        int minBredde = 0;
+        bool synlig = true;
+        int linjer = 1;
+        std::vector<BandKolonne*> kolonner; // in their order within the band
+    };
+
+    // Called by the columns.
+    void KolonneEndret();
+    void FeltEndret();
+    void FlyttTilBand(BandKolonne& kolonne, int band);
+    int PlassIBand(const BandKolonne& kolonne) const;
+    void FlyttIBand(BandKolonne& kolonne, int plass);
+
+    // Layout: which columns are on screen and where.
+    void Endret();
+    void Beregn() const;
+    bool Vises(const BandKolonne& kolonne) const;
+    int Barer(int kolonne) const; // the view column that shows it, -1 when none
+    int Nedre(int kolonne) const; // the column under it in a band of two lines, -1
+    std::vector<int> Bredder() const;
+    void BrukBredder();
+    void OppdaterFastDel();
+    int FastBredde() const { return fastBredde_; }
+    bool ErFast(int kolonne) const;
+
+    // Focus, cursor and navigation.
+    void SettAktivCelle(int vistRad, int kolonne);
+    void Flytt(int retning);
+    bool FlyttLinje(int retning);
+    int MalKolonne(const QModelIndex& indeks) const;
+    int KolonneVed(const QAbstractItemView& visning, const QPoint& punkt) const;
+    void ForTrykk(const QAbstractItemView& visning, const QPoint& punkt);
+    void EtterTrykk(const QAbstractItemView& visning, const QPoint& punkt);
+    void TabellMarkorFlyttet();
+    void EtterNullstilling();
+    bool KanRedigere(const QModelIndex& indeks) const;
+
+    // Editors.
+    void EditorApnet(QWidget* editor, BandKolonne& kolonne, BandDelegat& delegat);
+    void EditorLukket(QWidget* editor);
+    BandKolonne* EditorKolonne(const QWidget* editor) const;
+    bool EditorTast(QWidget* editor, QKeyEvent& tast);
+    void SkrivFraEditor(QWidget* editor, const QModelIndex& indeks);
+    void ValgLukket(ValgEditor* editor, int valg);
+    bool EditorHarFokus() const;
+
+    // Header clicks.
+    void HodeKlikket(int kolonne, bool leggTil);
+
+    // Handlers, with errors shown instead of thrown into Qt.
+    bool KjorTastekrok(QKeyEvent& tast);
+    void KjorTegnekrok(int rad, const BandKolonne& kolonne, QColor& bakgrunn) const;
+    void Varsle(const std::function<void()>& handler);
+    void MeldFeil(const QString& tekst);
+
+    MemTable* tabell_ = nullptr;
+    std::vector<std::unique_ptr<BandKolonne>> kolonner_;
+    std::vector<Band> band_;
+    BandGridModell* modell_;
+    BandSortering* sortering_;
+    BandDelegat* delegat_;
+    FrossenVisning* fast_;
+    BandDelegat* fastDelegat_;
+
+    bool forsteFast_ = false;
+    bool visBandTekster_ = true;
+    int radHoyde_ = 0;
+    bool fetCelleTekst_ = false;
+    int radLinjeBredde_ = 1;
+    bool fyllBredde_ = false;
+    bool redigerVedKlikk_ = false;
+    bool sorterbar_ = true;
+
+    // Layout worked out from bands and columns (see Beregn).
+    mutable bool beregnet_ = false;
+    mutable std::vector<BandKolonne*> viste_;
+    mutable std::vector<int> barer_;
+    mutable std::vector<int> nedre_;
+    mutable std::vector<int> rekkefolge_; // every column, in screen order
+    bool utleggPlanlagt_ = false;
+    bool utleggSkittent_ = false;
+    bool iUtlegg_ = false;
+    int fastBredde_ = 0;
+
+    int fokus_ = -1;           // the focused column
+    int onsketFokus_ = -1;     // the column a pending move of the current cell aims at
+    bool skriver_ = false;     // an edit is being written into the table
+    bool videresendt_ = false; // the key that opened an editor is handed on to it
+    bool feilet_ = false;
+    bool viserFeil_ = false;
+
+    QPointer<QWidget> editor_;
+    BandKolonne* editorKolonne_ = nullptr;
+    BandDelegat* editorDelegat_ = nullptr;
+};
+
+} // namespace lumo

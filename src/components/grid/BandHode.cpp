@@ -1,0 +1,139 @@
+#include "BandHode.h"
+
+#include "BandGrid.h"
+#include "BandGridModell.h"
+#include "BandSortering.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
+
+namespace lumo {
+
+BandHode::BandHode(BandGrid& grid, QWidget* forelder)
+    : QHeaderView(Qt::Horizontal, forelder), grid_(grid) {
+    setSectionsClickable(true);
+    setSectionsMovable(false);
+    setHighlightSections(false);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(this, &QHeaderView::sectionClicked, this, [this](int seksjon) {
+        if (klikkPunkt_.y() < BandRadHoyde())
+            return;
+        int kolonne = seksjon;
+        const int nedre = grid_.Nedre(seksjon);
+        const int midt = BandRadHoyde() + (height() - BandRadHoyde()) / 2;
+        if (nedre >= 0 && klikkPunkt_.y() >= midt)
+            kolonne = nedre;
+        grid_.HodeKlikket(kolonne, klikkShift_);
+    });
+}
+
+int BandHode::LinjeHoyde() const {
+    return fontMetrics().height() + 6;
+}
+
+int BandHode::BandRadHoyde() const {
+    return grid_.VisBandTekster() ? LinjeHoyde() : 0;
+}
+
+int BandHode::KolonneLinjer() const {
+    int linjer = 1;
+    for (int band = 0; band < grid_.AntallBand(); ++band)
+        if (grid_.BandSynlig(band))
+            linjer = std::max(linjer, grid_.BandLinjer(band));
+    return linjer;
+}
+
+QSize BandHode::sizeHint() const {
+    QSize storrelse = QHeaderView::sizeHint();
+    storrelse.setHeight(BandRadHoyde() + KolonneLinjer() * LinjeHoyde());
+    return storrelse;
+}
+
+std::vector<QRect> BandHode::BandRekter() const {
+    std::vector<QRect> rekter(static_cast<size_t>(grid_.AntallBand()));
+    const int hoyde = BandRadHoyde();
+    for (int seksjon = 0; seksjon < count(); ++seksjon) {
+        if (isSectionHidden(seksjon) || sectionSize(seksjon) <= 0)
+            continue;
+        const BandKolonne* kolonne = grid_.Kolonne(seksjon);
+        if (!kolonne)
+            continue;
+        QRect& rekt = rekter[static_cast<size_t>(kolonne->Band())];
+        const QRect denne(sectionViewportPosition(seksjon), 0, sectionSize(seksjon), hoyde);
+        rekt = rekt.isNull() ? denne : rekt.united(denne);
+    }
+    return rekter;
+}
+
+void BandHode::paintEvent(QPaintEvent* hendelse) {
+    QHeaderView::paintEvent(hendelse);
+    if (BandRadHoyde() <= 0)
+        return;
+    QPainter maler(viewport());
+    const std::vector<QRect> rekter = BandRekter();
+    for (size_t band = 0; band < rekter.size(); ++band) {
+        if (rekter[band].isNull())
+            continue;
+        QStyleOptionHeader valg;
+        initStyleOption(&valg);
+        valg.rect = rekter[band];
+        valg.text = grid_.BandTekst(static_cast<int>(band));
+        valg.textAlignment = Qt::AlignCenter;
+        valg.position = QStyleOptionHeader::Middle;
+        style()->drawControl(QStyle::CE_Header, &valg, &maler, this);
+    }
+}
+
+void BandHode::paintSection(QPainter* maler, const QRect& rekt, int seksjon) const {
+    const QRect kolonner = rekt.adjusted(0, BandRadHoyde(), 0, 0);
+    const int nedre = grid_.Nedre(seksjon);
+    if (nedre < 0) {
+        TegnKolonne(maler, kolonner, seksjon);
+        return;
+    }
+    const int midt = kolonner.top() + kolonner.height() / 2;
+    TegnKolonne(maler, QRect(kolonner.topLeft(), QPoint(kolonner.right(), midt - 1)), seksjon);
+    TegnKolonne(maler, QRect(QPoint(kolonner.left(), midt), kolonner.bottomRight()), nedre);
+}
+
+void BandHode::TegnKolonne(QPainter* maler, const QRect& rekt, int kolonne) const {
+    QStyleOptionHeader valg;
+    initStyleOption(&valg);
+    valg.rect = rekt;
+    valg.section = kolonne;
+    valg.position = QStyleOptionHeader::Middle;
+    for (const auto& nokkel : grid_.sortering_->Nokler())
+        if (nokkel.kolonne == kolonne)
+            valg.sortIndicator = nokkel.rekkefolge == Qt::AscendingOrder
+                                     ? QStyleOptionHeader::SortDown
+                                     : QStyleOptionHeader::SortUp;
+    style()->drawControl(QStyle::CE_HeaderSection, &valg, maler, this);
+
+    QRect tekstRekt = rekt.adjusted(4, 1, -4, -1);
+    if (valg.sortIndicator != QStyleOptionHeader::None) {
+        QStyleOptionHeader pil = valg;
+        const int side = std::min(tekstRekt.height(), 10);
+        pil.rect =
+            QRect(tekstRekt.right() - side + 1, tekstRekt.center().y() - side / 2, side, side);
+        style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &pil, maler, this);
+        tekstRekt.setRight(tekstRekt.right() - side - 2);
+    }
+    const auto justering =
+        model()->headerData(kolonne, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
+    maler->save();
+    maler->setPen(valg.palette.color(QPalette::ButtonText));
+    maler->drawText(tekstRekt, static_cast<int>(justering) | Qt::TextWordWrap,
+                    model()->headerData(kolonne, Qt::Horizontal).toString());
+    maler->restore();
+}
+
+void BandHode::mouseReleaseEvent(QMouseEvent* hendelse) {
+    klikkPunkt_ = hendelse->position().toPoint();
+    klikkShift_ = hendelse->modifiers().testFlag(Qt::ShiftModifier);
+    QHeaderView::mouseReleaseEvent(hendelse);
+}
+
+} // namespace lumo

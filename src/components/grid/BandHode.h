@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHeaderView>
+
+#include <vector>
+
+namespace lumo {
+
+class BandGrid;
+
+// The column header of a BandGrid: a strip of band captions above the column captions. The
+// strip is worked out from the columns on screen each time it is painted, so hidden columns
+// and sideways scrolling need nothing extra. A band of two lines shows its upper column's
+// caption over the lower one's. A click on a column caption sorts by it; Shift and click adds
+// it to the sorting.
+class BandHode : public QHeaderView {
+    Q_OBJECT
+public:
+    BandHode(BandGrid& grid, QWidget* forelder);
+
+    // Each band's strip in the header's viewport; empty for a band with no column on screen.
+    std::vector<QRect> BandRekter() const;
+    int BandRadHoyde() const;
+    int LinjeHoyde() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* hendelse) override;
+    void paintSection(QPainter* maler, const QRect& rekt, int seksjon) const override;
+    void mouseReleaseEvent(QMouseEvent* hendelse) override;
+
+private:
+    int KolonneLinjer() const;
+    void TegnKolonne(QPainter* maler, const QRect& rekt, int kolonne) const;
+
+    BandGrid& grid_;
+    QPoint klikkPunkt_;
+    bool klikkShift_ = false;
+};
+
+} // namespace lumo

@@ -1,0 +1,64 @@
+#include "Inntasting.h"
+
+#include "Tekst1252.h"
+
+#include <QApplication>
+#include <QToolTip>
+#include <QWidget>
+
+namespace lumo {
+
+namespace {
+
+bool ErLinjeskift(QChar c) {
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator ||
+           c == QChar::LineSeparator;
+}
+
+} // namespace
+
+std::optional<QChar> UlovligTegn(const QString& tekst, bool flereLinjer) {
+    for (const QChar c : tekst) {
+        if (c == QLatin1Char(';'))
+            return c;
+        if (ErLinjeskift(c)) {
+            if (!flereLinjer)
+                return c;
+            continue;
+        }
+        if (c.unicode() < 0x80)
+            continue;
+        if (c.isSurrogate() || !Til1252(QString(c)))
+            return c;
+    }
+    return std::nullopt;
+}
+
+void MeldAvvistTegn(QWidget* felt, QChar tegn) {
+    QApplication::beep();
+    if (!felt)
+        return;
+    QString melding;
+    if (ErLinjeskift(tegn))
+        melding = QStringLiteral("Linjeskift kan ikke brukes i dette feltet.");
+    else if (tegn.isSurrogate())
+        melding = QStringLiteral("Teksten har et tegn som ikke kan lagres.");
+    else
+        melding = QStringLiteral("Tegnet «%1» kan ikke brukes i dette feltet.").arg(tegn);
+    QToolTip::showText(felt->mapToGlobal(QPoint(0, felt->height())), melding, felt);
+}
+
+TegnVakt::TegnVakt(QWidget* felt) : QValidator(felt), felt_(felt) {}
+
+QValidator::State TegnVakt::validate(QString& tekst, int&) const {
+    const auto tegn = UlovligTegn(tekst, false);
+    if (!tegn)
+        return Acceptable;
+    // A value put into the editor by the program is checked too; only the user's own typing
+    // gets the beep.
+    if (felt_ && felt_->hasFocus())
+        MeldAvvistTegn(felt_, *tegn);
+    return Invalid;
+}
+
+} // namespace lumo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QValidator>
+
+#include <optional>
+
+class QWidget;
+
+// What a cell editor lets in. The data file separates its values by ";" and carries a line
+// break only in multi-line values, and the tables hold Windows-1252 bytes; a character that
+// breaks any of that is refused as it is typed or pasted, with a beep and a tip naming it.
+namespace lumo {
+
+// The first character of the text that may not be entered, or nothing.
+std::optional<QChar> UlovligTegn(const QString& tekst, bool flereLinjer);
+
+// Beeps and shows next to the field which character was refused.
+void MeldAvvistTegn(QWidget* felt, QChar tegn);
+
+// For one-line editors: refuses an edit that would bring in a character that may not be
+// entered, and tells the user so.
+class TegnVakt : public QValidator {
+    Q_OBJECT
+public:
+    explicit TegnVakt(QWidget* felt);
+    State validate(QString& tekst, int& pos) const override;
+
+private:
+    QWidget* felt_;
+};
+
+} // namespace lumo

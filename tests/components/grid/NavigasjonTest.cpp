@@ -1,0 +1,127 @@
+// Moving about: Tab, Shift+Tab and Enter over the cells Tab reaches, the current row and the
+// table's cursor, the focused column and its event, and the key handler.
+
+#include "GridFixtur.h"
+
+namespace lumo::test {
+namespace {
+
+using Navigasjon = GridFixtur;
+
+// Row and column caption of the current cell.
+std::pair<int, QString> Her(const BandGrid& grid) {
+    return {grid.VistRad(), grid.FokusKolonne() ? grid.FokusKolonne()->Tekst() : QString()};
+}
+
+using Celle = std::pair<int, QString>;
+
+TEST_F(Navigasjon, TabSkipsColumnsItDoesNotReachAndWrapsToTheNextRow) {
+    Klikk(0, *navn);
+    ASSERT_EQ(Her(*grid), (Celle{0, "Navn"}));
+    const std::vector<Celle> forventet = {{0, "A"}, {0, "B"}, {0, "C"},
+                                          {0, "D"}, {1, "A"}, {1, "B"}};
+    for (const Celle& celle : forventet) {
+        Tast(Qt::Key_Tab);
+        EXPECT_EQ(Her(*grid), celle);
+    }
+    const std::vector<Celle> tilbake = {{1, "A"}, {0, "D"}, {0, "C"}};
+    for (const Celle& celle : tilbake) {
+        Tast(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(Her(*grid), celle);
+    }
+}
+
+TEST_F(Navigasjon, EnterMovesOnAsTabDoes) {
+    grid->SettFokusKolonne(d);
+    Tast(Qt::Key_Return);
+    EXPECT_EQ(Her(*grid), (Celle{1, "A"}));
+    Tast(Qt::Key_Enter);
+    EXPECT_EQ(Her(*grid), (Celle{1, "B"}));
+}
+
+TEST_F(Navigasjon, TabPassesHiddenColumnsAndStopsAtTheEnds) {
+    b->SettSynlig(false);
+    grid->SettBandSynlig(2, false);
+    tabell->GoTo(2);
+    grid->SettFokusKolonne(a);
+    ASSERT_EQ(Her(*grid), (Celle{2, "A"}));
+    Tast(Qt::Key_Tab);
+    EXPECT_EQ(Her(*grid), (Celle{2, "A"})) << "nothing after the last row's last cell";
+    tabell->GoTo(0);
+    Tast(Qt::Key_Backtab);
+    EXPECT_EQ(Her(*grid), (Celle{0, "A"})) << "nothing before the first row's first cell";
+}
+
+TEST_F(Navigasjon, TabOutOfAnEditorWritesTheCellAndMovesOn) {
+    grid->SettFokusKolonne(a);
+    Skriv("ny");
+    ASSERT_TRUE(grid->EditorApen());
+    Tast(Qt::Key_Tab);
+    EXPECT_FALSE(grid->EditorApen());
+    EXPECT_EQ(Verdi(0, "A"), "ny");
+    EXPECT_EQ(Her(*grid), (Celle{0, "B"}));
+}
+
+TEST_F(Navigasjon, TheCurrentRowAndTheTableCursorFollowEachOther) {
+    Klikk(2, *b);
+    EXPECT_EQ(tabell->RecNo(), 2);
+    tabell->GoTo(1);
+    EXPECT_EQ(Her(*grid), (Celle{1, "B"})) << "the focused column stays when the table moves";
+    Tast(Qt::Key_Up);
+    EXPECT_EQ(tabell->RecNo(), 0);
+}
+
+TEST_F(Navigasjon, TheFocusedColumnEventRunsOncePerChange) {
+    std::vector<QString> hendelser;
+    grid->VedFokusKolonneEndret = [&] { hendelser.push_back(grid->FokusKolonne()->Tekst()); };
+    grid->SettFokusPosisjon(2);
+    Tast(Qt::Key_Down);
+    Tast(Qt::Key_Tab);
+    Klikk(0, *d);
+    grid->SettFokusKolonne(d);
+    EXPECT_EQ(hendelser, (std::vector<QString>{"A", "B", "D"}));
+}
+
+TEST_F(Navigasjon, TheKeyHandlerSeesEveryKeyOnceAndMayConsumeIt) {
+    std::vector<int> sett;
+    grid->VedTast = [&](QKeyEvent& tast) {
+        sett.push_back(tast.key());
+        return tast.key() == Qt::Key_Q || tast.key() == Qt::Key_Right;
+    };
+    grid->SettFokusKolonne(a);
+    Skriv("x"); // opens the editor with the typed character
+    ASSERT_TRUE(grid->EditorApen());
+    Skriv("qy");
+    Tast(Qt::Key_Left);
+    Tast(Qt::Key_Right);
+    EXPECT_EQ(grid->EditorTekst(), "xy") << "Q was consumed before the editor saw it";
+    EXPECT_EQ(grid->EditorMarkor(), 1) << "Right was consumed too";
+    Tast(Qt::Key_Down); // leaves the editor through the grid
+    EXPECT_FALSE(grid->EditorApen());
+    Tast(Qt::Key_Right);
+    EXPECT_EQ(grid->FokusKolonne(), a) << "with the editor closed the grid never saw Right";
+    EXPECT_EQ(sett, (std::vector<int>{Qt::Key_X, Qt::Key_Q, Qt::Key_Y, Qt::Key_Left, Qt::Key_Right,
+                                      Qt::Key_Down, Qt::Key_Right}));
+    EXPECT_EQ(Verdi(0, "A"), "xy");
+}
+
+TEST_F(Navigasjon, AConsumedTabDoesNotMove) {
+    grid->VedTast = [](QKeyEvent& tast) { return tast.key() == Qt::Key_Tab; };
+    grid->SettFokusKolonne(a);
+    Tast(Qt::Key_Tab);
+    EXPECT_EQ(grid->FokusKolonne(), a);
+    Skriv("z");
+    Tast(Qt::Key_Tab);
+    EXPECT_TRUE(grid->EditorApen());
+    EXPECT_EQ(grid->FokusKolonne(), a);
+}
+
+TEST_F(Navigasjon, AnErrorInAHandlerIsShownAndTheGridGoesOn) {
+    grid->VedFokusKolonneEndret = [] { throw LumoFeil("memTest: Field 'X' not found"); };
+    grid->SettFokusKolonne(b);
+    EXPECT_EQ(feil, (std::vector<QString>{"memTest: Field 'X' not found"}));
+    EXPECT_EQ(grid->FokusKolonne(), b);
+}
+
+} // namespace
+} // namespace lumo::test

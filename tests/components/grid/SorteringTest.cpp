@@ -1,0 +1,92 @@
+// Sorting by header clicks, and the per-cell paint handler.
+
+#include "GridFixtur.h"
+
+#include <QImage>
+
+namespace lumo::test {
+namespace {
+
+using Sortering = GridFixtur;
+
+std::vector<QString> Navn(const BandGrid& grid, const BandKolonne& kolonne) {
+    std::vector<QString> navn;
+    for (int rad = 0; rad < grid.model()->rowCount(); ++rad)
+        navn.push_back(grid.model()->index(rad, kolonne.Indeks()).data().toString());
+    return navn;
+}
+
+// Clicks the column's caption, below the band row.
+void KlikkHode(BandGrid& grid, const BandKolonne& kolonne, Qt::KeyboardModifiers mod = {}) {
+    BandHode* hode = grid.Hode();
+    const int x = hode->sectionViewportPosition(kolonne.Indeks()) + 5;
+    const int y = hode->height() - 4;
+    QTest::mouseClick(hode->viewport(), Qt::LeftButton, mod, QPoint(x, y));
+}
+
+TEST_F(Sortering, AHeaderClickSortsTheRowsButNotTheTable) {
+    KlikkHode(*grid, *b); // B holds 3, 1, 2: numbers, not texts
+    EXPECT_EQ(Navn(*grid, *navn), (std::vector<QString>{"Ola", "Per", "Kari"}));
+    KlikkHode(*grid, *b);
+    EXPECT_EQ(Navn(*grid, *navn), (std::vector<QString>{"Kari", "Per", "Ola"}));
+    EXPECT_EQ(Verdi(0, "Navn"), "Kari");
+    EXPECT_EQ(Verdi(1, "Navn"), "Ola");
+    KlikkHode(*grid, *d);
+    EXPECT_EQ(grid->Sortering().size(), 1u) << "a plain click starts over";
+    EXPECT_EQ(Navn(*grid, *navn), (std::vector<QString>{"Kari", "Ola", "Per"}));
+}
+
+TEST_F(Sortering, ShiftAndClickAddsAFurtherSortColumn) {
+    tabell->GoTo(2);
+    tabell->Edit();
+    tabell->SetAsString("A", "a1"); // Kari and Per share A
+    tabell->Post();
+    KlikkHode(*grid, *a);
+    KlikkHode(*grid, *b, Qt::ShiftModifier);
+    EXPECT_EQ(Navn(*grid, *navn), (std::vector<QString>{"Per", "Kari", "Ola"}));
+    KlikkHode(*grid, *b, Qt::ShiftModifier);
+    EXPECT_EQ(Navn(*grid, *navn), (std::vector<QString>{"Kari", "Per", "Ola"}));
+    ASSERT_EQ(grid->Sortering().size(), 2u);
+    EXPECT_EQ(grid->Sortering()[1], std::make_pair(b, Qt::DescendingOrder));
+}
+
+TEST_F(Sortering, ClicksOnTheBandRowAndOnAnUnsortableGridDoNotSort) {
+    BandHode* hode = grid->Hode();
+    QTest::mouseClick(hode->viewport(), Qt::LeftButton, {},
+                      QPoint(hode->sectionViewportPosition(b->Indeks()) + 5, 3));
+    EXPECT_TRUE(grid->Sortering().empty());
+    grid->SettSorterbar(false);
+    KlikkHode(*grid, *b);
+    EXPECT_TRUE(grid->Sortering().empty());
+}
+
+TEST_F(Sortering, TheCurrentRecordStaysCurrentThroughASort) {
+    Klikk(0, *a); // Kari
+    KlikkHode(*grid, *b);
+    EXPECT_EQ(grid->VistRad(), 2);
+    EXPECT_EQ(tabell->RecNo(), 0);
+    Tast(Qt::Key_Up); // Per, as shown
+    EXPECT_EQ(tabell->AsString("Navn"), "Per");
+}
+
+TEST_F(Sortering, ThePaintHandlerColoursCellsByTheirRecord) {
+    a->SettFarge(Qt::white);
+    grid->VedTegnCelle = [&](int rad, const BandKolonne& kolonne, QColor& bakgrunn) {
+        if (&kolonne == a && tabell->VerdiTekst(rad, tabell->FeltIndeks("Navn")) == "Ola")
+            bakgrunn = QColor(0, 255, 0);
+    };
+    grid->Sorter(b, Qt::DescendingOrder); // Kari, Per, Ola
+    grid->clearSelection();
+    grid->setCurrentIndex({});
+    const QImage bilde = grid->viewport()->grab().toImage();
+    auto farge = [&](int vistRad) {
+        const QRect rekt = grid->CelleRekt(vistRad, *a);
+        return bilde.pixelColor(rekt.right() - 2, rekt.top() + 2);
+    };
+    EXPECT_EQ(farge(2), QColor(0, 255, 0));
+    EXPECT_EQ(farge(0), QColor(Qt::white));
+    EXPECT_EQ(farge(1), QColor(Qt::white));
+}
+
+} // namespace
+} // namespace lumo::test
