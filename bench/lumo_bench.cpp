@@ -1,6 +1,6 @@
 // Load, save and Locate on generated schools, against the raw cost of reading the file.
 //
-//   lumo-bench [--scales 1,10] [--reps 5] [--locates 200000]
+//   lumo-bench [--scales 1,10] [--reps 7] [--locates 200000] [--clock cpu|wall]
 //
 // Scale 1 is the reference school (60 classes of 30 students, about 80,000 grades); scale 10
 // has ten times the classes. For each school, in the same run:
@@ -9,6 +9,10 @@
 //   (c) save: LagreData, with the atomic write, into a temporary folder
 //   (d) Locate of one grade by "KarakterId;ElevArId", per call
 // and the heap's high-water mark during (b) above what was live before it.
+//
+// Times are the process's CPU time by default: on a shared machine the wall clock also counts
+// the time other programs had the processor. --clock wall measures elapsed time instead, which
+// also counts waiting for the disk to confirm the save's flush.
 
 #include "Eksempelskole.h"
 #include "Heapmaaling.h"
@@ -19,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -29,7 +34,18 @@
 namespace {
 
 using namespace lumo;
-using Klokke = std::chrono::steady_clock;
+bool cpuKlokke = true;
+
+// Seconds on the chosen clock.
+double Naa() {
+    if (cpuKlokke) {
+        timespec ts{};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // The least work that turns the file into a line list: one read, one pass to complement, one
 // pass to split.
@@ -65,21 +81,18 @@ std::unique_ptr<Tabeller> Last(const std::string& sti) {
     return t;
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Median seconds of `ganger` runs of f; `etter` runs untimed after each (to free what f made).
+// Best of `ganger` runs of f, in seconds: other work on the machine only ever adds time, so the
+// fastest run is the closest to the code's own cost; `etter` runs untimed after each (to free what
+// f made).
 template <typename F, typename G> double Tid(int ganger, F f, G etter) {
     std::vector<double> tider;
     for (int i = 0; i < ganger; ++i) {
-        const auto start = Klokke::now();
+        const double start = Naa();
         auto resultat = f();
-        tider.push_back(std::chrono::duration<double>(Klokke::now() - start).count());
+        tider.push_back(Naa() - start);
         etter(resultat);
     }
-    return Median(tider);
+    return *std::min_element(tider.begin(), tider.end());
 }
 
 struct Maaling {
@@ -91,17 +104,22 @@ struct Maaling {
     size_t heapTopp = 0, heapLinjer = 0, heapTabeller = 0;
 };
 
+// Nanoseconds per Locate, best of five passes over `locates` keys.
 double LocateNs(MemTable& k, const std::vector<std::pair<int32_t, int32_t>>& nokler, int locates) {
-    int funnet = 0;
-    const auto start = Klokke::now();
-    for (int i = 0; i < locates; ++i) {
-        const auto& [a, b] = nokler[static_cast<size_t>(i) % nokler.size()];
-        funnet += k.Locate("KarakterId;ElevArId", {a, b});
+    double best = 0;
+    for (int runde = 0; runde < 5; ++runde) {
+        int funnet = 0;
+        const double start = Naa();
+        for (int i = 0; i < locates; ++i) {
+            const auto& [a, b] = nokler[static_cast<size_t>(i) % nokler.size()];
+            funnet += k.Locate("KarakterId;ElevArId", {a, b});
+        }
+        const double ns = (Naa() - start) * 1e9;
+        if (funnet != locates)
+            throw std::runtime_error("Locate missed grades that are in the table");
+        best = runde == 0 ? ns : std::min(best, ns);
     }
-    const double ns = std::chrono::duration<double, std::nano>(Klokke::now() - start).count();
-    if (funnet != locates)
-        throw std::runtime_error("Locate missed grades that are in the table");
-    return ns / locates;
+    return best / locates;
 }
 
 Maaling Mal(int skala, int ganger, int locates, const std::filesystem::path& mappe) {
@@ -201,6 +219,7 @@ double Mb(size_t b) {
 }
 
 void Skriv(const std::vector<Maaling>& maalinger) {
+    std::printf("Times: best of the runs, %s.\n\n", cpuKlokke ? "process CPU time" : "wall clock");
     std::printf("| school | file | grades | (a) raw | (b) load | b/a | (c) save | c/a "
                 "| (d) Locate, table order | (d) Locate, random order |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
@@ -257,7 +276,7 @@ int Heltall(const std::string& valg, const std::string& tekst) {
 int main(int argc, char** argv) {
     try {
         std::vector<int> skalaer = {1, 10};
-        int ganger = 5, locates = 200000;
+        int ganger = 7, locates = 200000;
         for (int i = 1; i < argc; i += 2) {
             const std::string valg = argv[i];
             if (i + 1 >= argc)
@@ -267,6 +286,10 @@ int main(int argc, char** argv) {
                 ganger = Heltall(valg, verdi);
             } else if (valg == "--locates") {
                 locates = Heltall(valg, verdi);
+            } else if (valg == "--clock") {
+                if (verdi != "cpu" && verdi != "wall")
+                    throw std::invalid_argument("--clock is cpu or wall");
+                cpuKlokke = verdi == "cpu";
             } else if (valg == "--scales") {
                 skalaer.clear();
                 for (size_t fra = 0; fra <= verdi.size();) {

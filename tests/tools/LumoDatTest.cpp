@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "1;tolv;5;;;"},
         Feiltilfelle{"UkjentFeltnavn",
                      [](Linjer& l) { Erstatt(l, "Id;Nr;Navn;KlasseId", "Id;Nr;Navn;Klasse"); },
-                     "memElev: Field 'Klasse' not found", "[Elev]", ""},
+                     "memElev: Field 'Klasse' not found", "[Elev]", "Id;Nr;Navn;Klasse"},
         Feiltilfelle{"SisteSeksjonUtenTomLinje", [](Linjer& l) { l.pop_back(); },
                      "List index out of bounds", "[VitnemalMerknad]", ""},
         Feiltilfelle{"ManglerElevKarakter",
