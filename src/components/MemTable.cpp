@@ -1,5 +1,8 @@
 #include "MemTable.h"
 
+#include "MemRad.h"
+#include "NokkelIndeks.h"
+
 #include "Feil.h"
 #include "Heltall.h"
 #include "Tegnsett.h"
@@ -8,62 +11,29 @@
 
 namespace lumo {
 
-struct MemRad {
-    std::vector<Verdi> verdier;
-    uint64_t orden = 0;   // grows along the table order
-    uint64_t innsatt = 0; // when the record was first posted; breaks ties when sorting
-    bool synlig = false;  // a member of the visible set
-};
-
-// Records with the same key values, in table order. A key is the fields' values packed into
-// a short string: per field a marker byte (0 empty, 1 value) and the value's four bytes.
+// Records with the same key values, in table order.
 struct MemTable::Indeks {
-    std::vector<int> felter;
-    std::unordered_map<std::string, std::vector<MemRad*>> poster;
+    std::vector<int> felter; // one or two integer fields
+    NokkelIndeks poster;
 };
 
 namespace {
 
-void LeggTilNokkel(std::string& nokkel, int32_t verdi) {
-    nokkel.push_back('\1');
-    const auto u = static_cast<uint32_t>(verdi);
-    for (int skift = 0; skift < 32; skift += 8)
-        nokkel.push_back(static_cast<char>((u >> skift) & 0xFF));
+int64_t NokkelDel(const Verdi& verdi) {
+    const auto* tall = std::get_if<int32_t>(&verdi);
+    return tall ? *tall : kNokkelTom;
 }
 
-std::string Nokkel(const std::vector<int>& felter, const std::vector<Verdi>& verdier) {
-    std::string nokkel;
-    for (int felt : felter) {
-        if (const auto* tall = std::get_if<int32_t>(&verdier[felt]))
-            LeggTilNokkel(nokkel, *tall);
-        else
-            nokkel.push_back('\0');
-    }
-    return nokkel;
+Nokkel LagNokkel(const std::vector<int>& felter, const std::vector<Verdi>& verdier) {
+    Nokkel k;
+    k.a = NokkelDel(verdier[felter[0]]);
+    if (felter.size() > 1)
+        k.b = NokkelDel(verdier[felter[1]]);
+    return k;
 }
 
 bool ForOrden(const MemRad* rad, uint64_t orden) {
     return rad->orden < orden;
-}
-
-void SettInnIListe(std::vector<MemRad*>& liste, MemRad* rad) {
-    if (liste.empty() || liste.back()->orden < rad->orden)
-        liste.push_back(rad);
-    else
-        liste.insert(std::lower_bound(liste.begin(), liste.end(), rad->orden, ForOrden), rad);
-}
-
-void FjernFraListe(std::unordered_map<std::string, std::vector<MemRad*>>& poster,
-                   const std::string& nokkel, const MemRad* rad) {
-    auto it = poster.find(nokkel);
-    if (it == poster.end())
-        return;
-    auto& liste = it->second;
-    auto pos = std::lower_bound(liste.begin(), liste.end(), rad->orden, ForOrden);
-    if (pos != liste.end() && *pos == rad)
-        liste.erase(pos);
-    if (liste.empty())
-        poster.erase(it);
 }
 
 // "True" or "False", or any leading part of them, in any letter case.
@@ -195,7 +165,8 @@ void MemTable::Close() {
     synlige_.clear();
     rader_.clear();
     for (auto& indeks : indekser_)
-        indeks->poster.clear();
+        indeks->poster.Tom();
+    plassGyldigTil_ = 0;
     markor_ = -1;
     eof_ = true;
     nesteOrden_ = 0;
@@ -272,6 +243,38 @@ int MemTable::SynligPlass(uint64_t orden) const {
                             synlige_.begin());
 }
 
+// Positions among the visible records are cached in the records. The first plassGyldigTil_
+// records of synlige_ hold their true position; an insert or removal only lowers that mark, and
+// the positions after it are renumbered when next asked for. Appending at the end, the common
+// case, keeps every position valid, so Locate finds a record's position without a search.
+int MemTable::PlassAv(MemRad* rad) {
+    if (rad->plass < 0 || rad->plass >= plassGyldigTil_) {
+        const int antall = static_cast<int>(synlige_.size());
+        for (int i = plassGyldigTil_; i < antall; ++i)
+            synlige_[i]->plass = i;
+        plassGyldigTil_ = antall;
+    }
+    return rad->plass;
+}
+
+void MemTable::SettInnSynlig(int plass, MemRad* rad) {
+    const int antall = static_cast<int>(synlige_.size());
+    if (plass == antall) {
+        synlige_.push_back(rad);
+        rad->plass = plass;
+        if (plassGyldigTil_ == antall)
+            plassGyldigTil_ = antall + 1;
+    } else {
+        synlige_.insert(synlige_.begin() + plass, rad);
+        plassGyldigTil_ = std::min(plassGyldigTil_, plass);
+    }
+}
+
+void MemTable::FjernSynlig(int plass) {
+    synlige_.erase(synlige_.begin() + plass);
+    plassGyldigTil_ = std::min(plassGyldigTil_, plass);
+}
+
 // The cursor after a record at `plass` left the visible set: on the record that took its
 // place, or on the last one with Eof set when there is none after it.
 void MemTable::SettEtterFjerning(int plass) {
@@ -338,10 +341,13 @@ void MemTable::PostNy() {
     tilstand_ = Tilstand::Bla;
     endret_ = false;
 
-    const int synligPlass = SynligPlass(rad->orden);
+    // Appending at the end of the table is the common case; it needs no search.
+    const int synligPlass = synlige_.empty() || synlige_.back()->orden < rad->orden
+                                ? static_cast<int>(synlige_.size())
+                                : SynligPlass(rad->orden);
     if (synlig) {
         rad->synlig = true;
-        synlige_.insert(synlige_.begin() + synligPlass, rad);
+        SettInnSynlig(synligPlass, rad);
         markor_ = synligPlass;
         eof_ = false;
         Varsle([synligPlass](MemTableLytter* l) { l->RadSattInn(synligPlass); });
@@ -360,7 +366,7 @@ void MemTable::PostEndring() {
     int ny = gammel;
     if (flytt) {
         FjernFraIndekser(rad, foer_);
-        synlige_.erase(synlige_.begin() + gammel);
+        FjernSynlig(gammel);
         rad->synlig = false;
         const size_t fra = PlassIRader(rad);
         auto eier = std::move(rader_[fra]);
@@ -371,13 +377,13 @@ void MemTable::PostEndring() {
         SettInnIIndekser(rad);
         if (synlig) {
             ny = SynligPlass(rad->orden);
-            synlige_.insert(synlige_.begin() + ny, rad);
+            SettInnSynlig(ny, rad);
             rad->synlig = true;
         }
     } else {
         OppdaterIndekser(rad, foer_);
         if (!synlig) {
-            synlige_.erase(synlige_.begin() + gammel);
+            FjernSynlig(gammel);
             rad->synlig = false;
         }
     }
@@ -436,7 +442,7 @@ void MemTable::Delete() {
     }
     const int plass = markor_;
     FjernFraIndekser(rad, rad->verdier);
-    synlige_.erase(synlige_.begin() + plass);
+    FjernSynlig(plass);
     rader_.erase(rader_.begin() + static_cast<std::ptrdiff_t>(PlassIRader(rad)));
     Varsle([plass](MemTableLytter* l) { l->RadFjernet(plass); });
     SettEtterFjerning(plass);
@@ -579,15 +585,11 @@ bool MemTable::Locate(std::string_view nokkelFelter, std::initializer_list<int32
              std::to_string(indeks.felter.size()) + " values, not " +
              std::to_string(verdier.size()));
     SjekkBlaModus();
-    std::string nokkel;
-    for (int32_t verdi : verdier)
-        LeggTilNokkel(nokkel, verdi);
-    auto treff = indeks.poster.find(nokkel);
-    if (treff == indeks.poster.end())
-        return false;
-    for (MemRad* rad : treff->second) {
+    const auto* v = verdier.begin();
+    const Nokkel nokkel{v[0], verdier.size() > 1 ? v[1] : 0};
+    for (MemRad* rad : indeks.poster.Finn(nokkel)) {
         if (rad->synlig) {
-            markor_ = SynligPlass(rad->orden);
+            markor_ = PlassAv(rad);
             eof_ = false;
             Rullet();
             return true;
@@ -608,6 +610,8 @@ MemTable::Indeks& MemTable::HentIndeks(std::string_view nokkelFelter) {
         felter.push_back(felt);
         if (skille == std::string_view::npos)
             break;
+        if (felter.size() == 2)
+            Feil("Locate takes one or two key fields, not '" + std::string(nokkelFelter) + "'");
         rest.remove_prefix(skille + 1);
     }
     Indeks& indeks = IndeksFor(felter);
@@ -622,29 +626,29 @@ MemTable::Indeks& MemTable::IndeksFor(const std::vector<int>& felter) {
     auto indeks = std::make_unique<Indeks>();
     indeks->felter = felter;
     for (auto& rad : rader_)
-        indeks->poster[Nokkel(felter, rad->verdier)].push_back(rad.get());
+        indeks->poster.SettInn(LagNokkel(felter, rad->verdier), rad.get());
     indekser_.push_back(std::move(indeks));
     return *indekser_.back();
 }
 
 void MemTable::SettInnIIndekser(MemRad* rad) {
     for (auto& indeks : indekser_)
-        SettInnIListe(indeks->poster[Nokkel(indeks->felter, rad->verdier)], rad);
+        indeks->poster.SettInn(LagNokkel(indeks->felter, rad->verdier), rad);
 }
 
 void MemTable::FjernFraIndekser(MemRad* rad, const std::vector<Verdi>& verdier) {
     for (auto& indeks : indekser_)
-        FjernFraListe(indeks->poster, Nokkel(indeks->felter, verdier), rad);
+        indeks->poster.Fjern(LagNokkel(indeks->felter, verdier), rad);
 }
 
 void MemTable::OppdaterIndekser(MemRad* rad, const std::vector<Verdi>& foer) {
     for (auto& indeks : indekser_) {
-        std::string gammel = Nokkel(indeks->felter, foer);
-        std::string ny = Nokkel(indeks->felter, rad->verdier);
+        const Nokkel gammel = LagNokkel(indeks->felter, foer);
+        const Nokkel ny = LagNokkel(indeks->felter, rad->verdier);
         if (gammel == ny)
             continue;
-        FjernFraListe(indeks->poster, gammel, rad);
-        SettInnIListe(indeks->poster[ny], rad);
+        indeks->poster.Fjern(gammel, rad);
+        indeks->poster.SettInn(ny, rad);
     }
 }
 
@@ -680,15 +684,9 @@ void MemTable::BrukFilter() {
         // the value is 0, merged back into table order.
         const int32_t verdi = filterVerdi_();
         Indeks& indeks = IndeksFor({filterFelt_});
-        std::string nokkel;
-        LeggTilNokkel(nokkel, verdi);
-        static const std::vector<MemRad*> ingen;
-        auto hent = [&](const std::string& n) -> const std::vector<MemRad*>& {
-            auto it = indeks.poster.find(n);
-            return it == indeks.poster.end() ? ingen : it->second;
-        };
-        const auto& like = hent(nokkel);
-        const auto& tomme = verdi == 0 ? hent(std::string(1, '\0')) : ingen;
+        const auto like = indeks.poster.Finn({verdi, 0});
+        const auto tomme =
+            verdi == 0 ? indeks.poster.Finn({kNokkelTom, 0}) : std::span<MemRad* const>();
         nye.reserve(like.size() + tomme.size());
         std::merge(like.begin(), like.end(), tomme.begin(), tomme.end(), std::back_inserter(nye),
                    [](const MemRad* a, const MemRad* b) { return a->orden < b->orden; });
@@ -702,6 +700,7 @@ void MemTable::BrukFilter() {
     for (MemRad* rad : nye)
         rad->synlig = true;
     synlige_ = std::move(nye);
+    plassGyldigTil_ = 0;
     markor_ = synlige_.empty() ? -1 : 0;
     eof_ = synlige_.empty();
     Varsle([](MemTableLytter* l) { l->Nullstilt(); });
@@ -796,16 +795,17 @@ void MemTable::SetSortField(std::string_view felt) {
               });
     NyNummerering();
     for (auto& indeks : indekser_) {
-        indeks->poster.clear();
+        indeks->poster.Tom();
         for (auto& rad : rader_)
-            indeks->poster[Nokkel(indeks->felter, rad->verdier)].push_back(rad.get());
+            indeks->poster.SettInn(LagNokkel(indeks->felter, rad->verdier), rad.get());
     }
     synlige_.clear();
     for (auto& rad : rader_)
         if (rad->synlig)
             synlige_.push_back(rad.get());
+    plassGyldigTil_ = 0;
     if (gjeldende)
-        markor_ = SynligPlass(gjeldende->orden);
+        markor_ = PlassAv(gjeldende);
     Varsle([](MemTableLytter* l) { l->Nullstilt(); });
     Rullet();
 }

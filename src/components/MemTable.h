@@ -178,6 +178,9 @@ private:
     bool Godtar(const MemRad& rad) const;
     void BrukFilter();
     int SynligPlass(uint64_t orden) const;
+    int PlassAv(MemRad* rad);
+    void SettInnSynlig(int plass, MemRad* rad);
+    void FjernSynlig(int plass);
     void SettEtterFjerning(int plass);
     void Rullet();
 
@@ -203,6 +206,7 @@ private:
     // sorting puts a record in between others.
     std::vector<std::unique_ptr<MemRad>> rader_;
     std::vector<MemRad*> synlige_; // visible records, table order
+    int plassGyldigTil_ = 0;       // see PlassAv
     int markor_ = -1;              // index into synlige_; -1 only when nothing is visible
     bool eof_ = true;
     uint64_t nesteOrden_ = 0;

@@ -86,6 +86,10 @@ BandGrid::BandGrid(QWidget* forelder)
             OppdaterFastDel();
         });
 
+    for (QAbstractItemView* visning :
+         {static_cast<QAbstractItemView*>(this), static_cast<QAbstractItemView*>(fast_)})
+        connect(visning, &QAbstractItemView::doubleClicked, this,
+                [this] { Varsle(VedDobbeltklikk); });
     connect(modell_, &BandGridModell::TabellMarkorFlyttet, this, &BandGrid::TabellMarkorFlyttet);
     connect(sortering_, &QAbstractItemModel::modelReset, this, &BandGrid::EtterNullstilling);
 
@@ -128,9 +132,9 @@ void BandGrid::StoppOppdatering() {
 }
 
 void BandGrid::FortsettOppdatering() {
-    setUpdatesEnabled(true);
     if (tabell_)
         tabell_->EnableControls();
+    setUpdatesEnabled(!tabell_ || !tabell_->ControlsDisabled());
 }
 
 // ---- Bands ----
@@ -502,7 +506,14 @@ void BandGrid::showEvent(QShowEvent* hendelse) {
 
 // ---- Looks ----
 
+void BandGrid::changeEvent(QEvent* hendelse) {
+    QTableView::changeEvent(hendelse);
+    if (hendelse->type() == QEvent::FontChange && !radHoydeGitt_)
+        SettRadHoyde(0);
+}
+
 void BandGrid::SettRadHoyde(int piksler) {
+    radHoydeGitt_ = piksler > 0;
     radHoyde_ = piksler > 0 ? piksler : fontMetrics().height() + 4;
     for (QTableView* visning : {static_cast<QTableView*>(this), static_cast<QTableView*>(fast_)}) {
         QHeaderView* rader = visning->verticalHeader();
@@ -635,6 +646,22 @@ int BandGrid::VistRad() const {
     return currentIndex().isValid() ? currentIndex().row() : -1;
 }
 
+int BandGrid::AntallRader() const { return sortering_->rowCount(); }
+
+void BandGrid::SettVistRad(int rad) {
+    const int kolonne = Fokus();
+    if (rad < 0 || rad >= AntallRader() || kolonne < 0)
+        return;
+    SettAktivCelle(rad, kolonne);
+}
+
+int BandGrid::Fokus() const {
+    if (fokus_ >= 0)
+        return fokus_;
+    Beregn();
+    return viste_.empty() ? -1 : viste_.front()->Indeks();
+}
+
 void BandGrid::SettAktivCelle(int vistRad, int kolonne) {
     const int barer = Barer(kolonne);
     if (barer < 0)
@@ -703,23 +730,23 @@ void BandGrid::TabellMarkorFlyttet() {
     const QModelIndex vist = sortering_->mapFromSource(modell_->index(rad, 0));
     if (!vist.isValid() || (currentIndex().isValid() && currentIndex().row() == vist.row()))
         return;
-    int kolonne = fokus_ >= 0 ? Barer(fokus_) : -1;
+    const int kolonne = Barer(Fokus());
     if (kolonne < 0)
         return;
-    QScopedValueRollback<int> onsket(onsketFokus_, fokus_);
+    QScopedValueRollback<int> onsket(onsketFokus_, Fokus());
     selectionModel()->setCurrentIndex(vist.siblingAtColumn(kolonne),
                                       QItemSelectionModel::ClearAndSelect);
 }
 
 void BandGrid::EtterNullstilling() {
-    if (!tabell_ || fokus_ < 0)
+    if (!tabell_)
         return;
     const int rad = tabell_->RecNo();
-    const int kolonne = Barer(fokus_);
+    const int kolonne = Barer(Fokus());
     if (rad < 0 || rad >= modell_->rowCount() || kolonne < 0)
         return;
     const QModelIndex vist = sortering_->mapFromSource(modell_->index(rad, kolonne));
-    QScopedValueRollback<int> onsket(onsketFokus_, fokus_);
+    QScopedValueRollback<int> onsket(onsketFokus_, Fokus());
     selectionModel()->setCurrentIndex(vist, QItemSelectionModel::ClearAndSelect);
 }
 
@@ -927,7 +954,8 @@ bool BandGrid::KanRedigere(const QModelIndex& indeks) const {
     if (!indeks.isValid() || !tabell_ || !tabell_->Active())
         return false;
     const BandKolonne* kolonne = Kolonne(MalKolonne(indeks));
-    return kolonne && !kolonne->KunLes();
+    // A hidden column may still hold the current cell; it takes no typing.
+    return kolonne && !kolonne->KunLes() && Barer(kolonne->Indeks()) >= 0;
 }
 
 bool BandGrid::edit(const QModelIndex& indeks, EditTrigger utloser, QEvent* hendelse) {
@@ -1129,11 +1157,20 @@ void BandGrid::KjorTegnekrok(int rad, const BandKolonne& kolonne, QColor& bakgru
     try {
         VedTegnCelle(rad, kolonne, bakgrunn);
     } catch (const std::exception& feil) {
-        // Not in the middle of painting: the message comes once the paint is done.
+        // Not in the middle of painting, and once for a paint that fails in every cell: the
+        // message comes when the paint is done.
+        if (tegnefeilVenter_)
+            return;
+        tegnefeilVenter_ = true;
         const QString tekst = Fra1252(feil.what());
         auto* grid = const_cast<BandGrid*>(this);
         QMetaObject::invokeMethod(
-            grid, [grid, tekst] { grid->MeldFeil(tekst); }, Qt::QueuedConnection);
+            grid,
+            [grid, tekst] {
+                grid->MeldFeil(tekst);
+                grid->tegnefeilVenter_ = false;
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -40,6 +40,8 @@ public:
     ~BandGrid() override;
 
     // ---- The table ----
+    // The grid listens to the table from here on: the table must outlive the binding, so a
+    // window unbinds (SettTabell(nullptr)) or deletes its grids before its tables go.
     void SettTabell(MemTable* tabell);
     MemTable* Tabell() const { return tabell_; }
     // Pauses and resumes the display through the table (DisableControls/EnableControls):
@@ -82,6 +84,10 @@ public:
     void SettFokusPosisjon(int posisjon); // ignored out of range
     void SettFokusKolonne(BandKolonne* kolonne);
     int VistRad() const; // the current row as shown (sorted), -1 when none
+    int AntallRader() const;
+    // Makes the row at that place as shown current, in the focused column; ignored out of
+    // range. The table's cursor follows.
+    void SettVistRad(int rad);
 
     // ---- Editing ----
     bool EditorApen() const { return editor_ != nullptr; }
@@ -136,6 +142,8 @@ public:
     // An edit ended and its text was written; the record is still open for change.
     std::function<void()> VedRedigert;
     std::function<void()> VedFokusKolonneEndret;
+    // A double click on a cell, after the click made it the current one.
+    std::function<void()> VedDobbeltklikk;
 
     // How every grid shows an error raised by a handler or by the table (the error's text).
     // Without one, a message box.
@@ -152,6 +160,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* hendelse) override;
     void resizeEvent(QResizeEvent* hendelse) override;
     void showEvent(QShowEvent* hendelse) override;
+    void changeEvent(QEvent* hendelse) override;
     void currentChanged(const QModelIndex& ny, const QModelIndex& forrige) override;
     bool edit(const QModelIndex& indeks, EditTrigger utloser, QEvent* hendelse) override;
     void updateGeometries() override;
@@ -190,6 +199,7 @@ private:
     bool ErFast(int kolonne) const;
 
     // Focus, cursor and navigation.
+    int Fokus() const; // the focused column, or the first on screen when none is yet
     void SettAktivCelle(int vistRad, int kolonne);
     void Flytt(int retning);
     bool FlyttLinje(int retning);
@@ -231,6 +241,7 @@ private:
     bool forsteFast_ = false;
     bool visBandTekster_ = true;
     int radHoyde_ = 0;
+    bool radHoydeGitt_ = false; // else it follows the font
     bool fetCelleTekst_ = false;
     int radLinjeBredde_ = 1;
     bool fyllBredde_ = false;
@@ -254,6 +265,7 @@ private:
     bool videresendt_ = false; // the key that opened an editor is handed on to it
     bool feilet_ = false;
     bool viserFeil_ = false;
+    mutable bool tegnefeilVenter_ = false;
 
     QPointer<QWidget> editor_;
     BandKolonne* editorKolonne_ = nullptr;
