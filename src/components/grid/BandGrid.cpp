@@ -209,8 +209,8 @@ BandKolonne* BandGrid::LeggTilKolonne(BandKolonne::Type type) {
     kolonner_.push_back(std::unique_ptr<BandKolonne>(new BandKolonne(*this, type, indeks)));
     BandKolonne* kolonne = kolonner_.back().get();
     band_[0].kolonner.push_back(kolonne);
+    Endret(); // the views ask for the layout as soon as the model tells them
     modell_->KolonnerLagtTil(indeks, indeks);
-    Endret();
     return kolonne;
 }
 
@@ -222,8 +222,8 @@ void BandGrid::FjernKolonner() {
     kolonner_.clear();
     const bool hadde = fokus_ >= 0;
     fokus_ = -1;
-    modell_->KolonnerFjernet();
     Endret();
+    modell_->KolonnerFjernet();
     if (hadde)
         Varsle(VedFokusKolonneEndret);
 }
@@ -646,7 +646,9 @@ int BandGrid::VistRad() const {
     return currentIndex().isValid() ? currentIndex().row() : -1;
 }
 
-int BandGrid::AntallRader() const { return sortering_->rowCount(); }
+int BandGrid::AntallRader() const {
+    return sortering_->rowCount();
+}
 
 void BandGrid::SettVistRad(int rad) {
     const int kolonne = Fokus();

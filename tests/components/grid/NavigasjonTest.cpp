@@ -125,3 +125,67 @@ TEST_F(Navigasjon, AnErrorInAHandlerIsShownAndTheGridGoesOn) {
 
 } // namespace
 } // namespace lumo::test
+
+namespace lumo::test {
+namespace {
+
+// What a sheet's key handler does with Left and Right: leave the editor at the caret's ends.
+TEST_F(Navigasjon, AKeyHandlerCanEndTheEditAndMoveTheFocus) {
+    grid->VedTast = [&](QKeyEvent& tast) {
+        if (!grid->EditorApen() || !grid->EditorMarkertTekst().isEmpty())
+            return false;
+        if (tast.key() == Qt::Key_Right && grid->EditorMarkor() == grid->EditorTekst().size()) {
+            grid->AvsluttRedigering();
+            grid->SettFokusPosisjon(grid->FokusPosisjon() + 1);
+            return true;
+        }
+        if (tast.key() == Qt::Key_Left && grid->EditorMarkor() == 0) {
+            grid->AvsluttRedigering();
+            grid->SettFokusPosisjon(grid->FokusPosisjon() - 1);
+            return true;
+        }
+        return false;
+    };
+    grid->SettFokusKolonne(a);
+    Skriv("5");
+    Tast(Qt::Key_Right);
+    EXPECT_EQ(Verdi(0, "A"), "5");
+    EXPECT_FALSE(grid->EditorApen()) << "the new cell's editor stays closed";
+    EXPECT_EQ(grid->FokusKolonne(), b);
+
+    Skriv("42");
+    Tast(Qt::Key_Left);
+    EXPECT_TRUE(grid->EditorApen()) << "in the middle of the text Left only moves the caret";
+    Tast(Qt::Key_Left);
+    Tast(Qt::Key_Left);
+    EXPECT_EQ(Verdi(0, "B"), "42");
+    EXPECT_EQ(grid->FokusKolonne(), a);
+}
+
+TEST_F(Navigasjon, SettVistRadCountsRowsAsShown) {
+    grid->Sorter(b, Qt::AscendingOrder); // Ola, Per, Kari
+    grid->SettFokusKolonne(d);
+    grid->SettVistRad(2);
+    EXPECT_EQ(tabell->AsString("Navn"), "Kari");
+    EXPECT_EQ(grid->FokusKolonne(), d);
+    grid->SettVistRad(3);
+    grid->SettVistRad(-1);
+    EXPECT_EQ(grid->VistRad(), 2) << "out of range is ignored";
+    EXPECT_EQ(grid->AntallRader(), 3);
+}
+
+TEST_F(Navigasjon, ADoubleClickRunsItsHandlerOnTheClickedCell) {
+    std::vector<std::pair<std::string, QString>> klikk;
+    grid->VedDobbeltklikk = [&] {
+        klikk.emplace_back(tabell->AsString("Navn"), grid->FokusKolonne()->Tekst());
+    };
+    for (BandKolonne* kolonne : {navn, d}) {
+        const QPoint punkt = grid->CelleRekt(1, *kolonne).center();
+        QTest::mouseClick(grid->CelleFlate(*kolonne), Qt::LeftButton, {}, punkt);
+        QTest::mouseDClick(grid->CelleFlate(*kolonne), Qt::LeftButton, {}, punkt);
+    }
+    EXPECT_EQ(klikk, (std::vector<std::pair<std::string, QString>>{{"Ola", "Navn"}, {"Ola", "D"}}));
+}
+
+} // namespace
+} // namespace lumo::test

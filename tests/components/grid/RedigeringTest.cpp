@@ -344,3 +344,51 @@ TEST_F(ToLinjer, UpAndDownStepThroughTheLinesBeforeTheRows) {
 
 } // namespace
 } // namespace lumo::test
+
+namespace lumo::test {
+namespace {
+
+TEST_F(Redigering, ACellOfTheFixedBandIsEditedInTheFixedPart) {
+    navn->SettKunLes(false);
+    grid->resize(300, 200);
+    grid->OppdaterOppsett();
+    grid->SettFokusKolonne(d);
+    grid->SettFokusKolonne(navn);
+    ASSERT_GT(grid->horizontalScrollBar()->value(), 0) << "the fixed band scrolled away below";
+    Skriv("Kaia");
+    ASSERT_TRUE(grid->EditorApen());
+    EXPECT_EQ(grid->Editor()->parentWidget(), grid->FastDel()->viewport());
+    EXPECT_TRUE(grid->Editor()->isVisible());
+    Tast(Qt::Key_Tab);
+    EXPECT_EQ(Verdi(0, "Navn"), "Kaia");
+    EXPECT_EQ(grid->FokusKolonne(), a);
+    EXPECT_EQ(QApplication::focusWidget(), grid) << "the keys come back to the grid";
+}
+
+TEST_F(Redigering, WithEditOnClickAClickOpensTheEditor) {
+    Klikk(1, *a);
+    EXPECT_FALSE(grid->EditorApen());
+    grid->SettRedigerVedKlikk(true);
+    Klikk(2, *a);
+    EXPECT_TRUE(grid->EditorApen());
+    Klikk(2, *navn);
+    EXPECT_FALSE(grid->EditorApen()) << "not on a read-only cell";
+}
+
+TEST_F(ToLinjer, ThePaintHandlerColoursEachLineOnItsOwn) {
+    grid->VedTegnCelle = [&](int, const BandKolonne& kolonne, QColor& bakgrunn) {
+        bakgrunn = &kolonne == under ? QColor(255, 0, 0) : QColor(0, 0, 255);
+    };
+    grid->clearSelection();
+    grid->setCurrentIndex({});
+    const QImage bilde = grid->viewport()->grab().toImage();
+    for (const auto& [kolonne, farge] :
+         {std::pair{over, QColor(0, 0, 255)}, std::pair{under, QColor(255, 0, 0)}}) {
+        const QRect rekt = grid->CelleRekt(1, *kolonne);
+        EXPECT_EQ(bilde.pixelColor(rekt.right() - 2, rekt.center().y()), farge)
+            << kolonne->Tekst().toStdString();
+    }
+}
+
+} // namespace
+} // namespace lumo::test
