@@ -1,20 +1,47 @@
 #pragma once
 
-// One record of a MemTable. Internal to the table and its index.
+// One record of a MemTable, and the store the records live in. Internal to the table and its
+// index.
 
 #include "MemTable.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace lumo {
 
 struct MemRad {
-    std::vector<Verdi> verdier;
-    uint64_t orden = 0;   // grows along the table order
-    uint64_t innsatt = 0; // when the record was first posted; breaks ties when sorting
-    int plass = -1;       // last known position among the visible records (see MemTable)
-    bool synlig = false;  // a member of the visible set
+    Verdi* verdier = nullptr; // one per field, stored right after the record
+    uint64_t orden = 0;       // grows along the table order
+    uint64_t innsatt = 0;     // when the record was first posted; breaks ties when sorting
+    int plass = -1;           // last known position among the visible records (see MemTable)
+    bool synlig = false;      // a member of the visible set
+};
+
+// Records with their values in blocks of many, so that loading a large table does not cost
+// two heap allocations per record. A freed record is reused by the next one.
+class RadLager {
+public:
+    RadLager() = default;
+    RadLager(const RadLager&) = delete;
+    RadLager& operator=(const RadLager&) = delete;
+
+    // The number of values per record; only while the store is empty.
+    void SettAntallFelt(size_t antall);
+    MemRad* Ny();
+    void Frigi(MemRad* rad);
+    // Releases the blocks; every record must have been freed first.
+    void Tom();
+
+private:
+    size_t antallFelt_ = 0;
+    size_t steg_ = sizeof(MemRad);
+    std::vector<std::unique_ptr<std::byte[]>> blokker_;
+    size_t bruktISiste_ = 0;
+    size_t radPerBlokk_ = 0;
+    std::vector<MemRad*> ledige_;
 };
 
 } // namespace lumo

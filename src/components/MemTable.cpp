@@ -24,7 +24,7 @@ int64_t NokkelDel(const Verdi& verdi) {
     return tall ? *tall : kNokkelTom;
 }
 
-Nokkel LagNokkel(const std::vector<int>& felter, const std::vector<Verdi>& verdier) {
+Nokkel LagNokkel(const std::vector<int>& felter, const Verdi* verdier) {
     Nokkel k;
     k.a = NokkelDel(verdier[felter[0]]);
     if (felter.size() > 1)
@@ -80,9 +80,22 @@ bool RadVisning::AsBoolean(std::string_view felt) const {
 
 // ---- Table ----
 
-MemTable::MemTable(std::string navn) : navn_(std::move(navn)) {}
+MemTable::MemTable(std::string navn) : navn_(std::move(navn)), lager_(std::make_unique<RadLager>()) {}
 
-MemTable::~MemTable() = default;
+// Without notifying anybody: listeners and handlers may be gone already.
+MemTable::~MemTable() {
+    FrigiRader();
+}
+
+void MemTable::FrigiRader() {
+    if (ny_)
+        lager_->Frigi(ny_);
+    ny_ = nullptr;
+    for (MemRad* rad : rader_)
+        lager_->Frigi(rad);
+    rader_.clear();
+    lager_->Tom();
+}
 
 void MemTable::Feil(std::string_view tekst) const {
     throw LumoFeil(navn_ + ": " + std::string(tekst));
@@ -149,6 +162,7 @@ template <typename F> void MemTable::Varsle(F&& f) {
 void MemTable::Open() {
     if (Active())
         return;
+    lager_->SettAntallFelt(felter_.size());
     tilstand_ = Tilstand::Bla;
     markor_ = -1;
     eof_ = true;
@@ -159,11 +173,10 @@ void MemTable::Open() {
 void MemTable::Close() {
     if (!Active())
         return;
-    ny_.reset();
+    FrigiRader();
     foer_.clear();
     endret_ = false;
     synlige_.clear();
-    rader_.clear();
     for (auto& indeks : indekser_)
         indeks->poster.Tom();
     plassGyldigTil_ = 0;
@@ -232,7 +245,7 @@ void MemTable::GoTo(int rad) {
 
 const MemRad* MemTable::Gjeldende() const {
     if (tilstand_ == Tilstand::NyPost)
-        return ny_.get();
+        return ny_;
     if (!Active() || markor_ < 0)
         return nullptr;
     return synlige_[markor_];
@@ -270,6 +283,12 @@ void MemTable::SettInnSynlig(int plass, MemRad* rad) {
     }
 }
 
+void MemTable::TilbakeTilFoer(MemRad* rad) {
+    for (size_t i = 0; i < foer_.size(); ++i)
+        rad->verdier[i] = std::move(foer_[i]);
+    foer_.clear();
+}
+
 void MemTable::FjernSynlig(int plass) {
     synlige_.erase(synlige_.begin() + plass);
     plassGyldigTil_ = std::min(plassGyldigTil_, plass);
@@ -302,8 +321,7 @@ void MemTable::Rullet() {
 void MemTable::Append() {
     KreverAapen();
     SjekkBlaModus();
-    ny_ = std::make_unique<MemRad>();
-    ny_->verdier.resize(felter_.size());
+    ny_ = lager_->Ny();
     tilstand_ = Tilstand::NyPost;
     endret_ = false;
 }
@@ -314,7 +332,8 @@ void MemTable::Edit() {
         return;
     if (markor_ < 0)
         Feil("Cannot perform this operation on an empty dataset");
-    foer_ = synlige_[markor_]->verdier;
+    const MemRad* rad = synlige_[markor_];
+    foer_.assign(rad->verdier, rad->verdier + felter_.size());
     tilstand_ = Tilstand::Rediger;
     endret_ = false;
 }
@@ -328,11 +347,12 @@ void MemTable::Post() {
 }
 
 void MemTable::PostNy() {
-    MemRad* rad = ny_.get();
+    MemRad* rad = ny_;
     const bool synlig = Godtar(*rad); // a throwing handler leaves the append pending
     rad->innsatt = nesteInnsatt_++;
     const size_t plass = sorterFelt_ >= 0 ? SortertPlass(*rad) : rader_.size();
-    rader_.insert(rader_.begin() + static_cast<std::ptrdiff_t>(plass), std::move(ny_));
+    rader_.insert(rader_.begin() + static_cast<std::ptrdiff_t>(plass), rad);
+    ny_ = nullptr;
     if (plass + 1 == rader_.size())
         rad->orden = nesteOrden_++;
     else
@@ -361,18 +381,17 @@ void MemTable::PostEndring() {
     MemRad* rad = synlige_[markor_];
     const bool synlig = Godtar(*rad); // a throwing handler leaves the edit pending
     const int gammel = markor_;
-    const bool flytt = sorterFelt_ >= 0 && Sorteringsverdi(foer_) != Sorteringsverdi(rad->verdier);
+    const bool flytt = sorterFelt_ >= 0 && Sorteringsverdi(foer_.data()) != Sorteringsverdi(rad->verdier);
 
     int ny = gammel;
     if (flytt) {
-        FjernFraIndekser(rad, foer_);
+        FjernFraIndekser(rad, foer_.data());
         FjernSynlig(gammel);
         rad->synlig = false;
         const size_t fra = PlassIRader(rad);
-        auto eier = std::move(rader_[fra]);
         rader_.erase(rader_.begin() + static_cast<std::ptrdiff_t>(fra));
         const size_t til = SortertPlass(*rad);
-        rader_.insert(rader_.begin() + static_cast<std::ptrdiff_t>(til), std::move(eier));
+        rader_.insert(rader_.begin() + static_cast<std::ptrdiff_t>(til), rad);
         NyNummerering();
         SettInnIIndekser(rad);
         if (synlig) {
@@ -381,7 +400,7 @@ void MemTable::PostEndring() {
             rad->synlig = true;
         }
     } else {
-        OppdaterIndekser(rad, foer_);
+        OppdaterIndekser(rad, foer_.data());
         if (!synlig) {
             FjernSynlig(gammel);
             rad->synlig = false;
@@ -408,12 +427,12 @@ void MemTable::PostEndring() {
 
 void MemTable::Cancel() {
     if (tilstand_ == Tilstand::NyPost) {
-        ny_.reset();
+        lager_->Frigi(ny_);
+        ny_ = nullptr;
         tilstand_ = Tilstand::Bla;
         endret_ = false;
     } else if (tilstand_ == Tilstand::Rediger) {
-        synlige_[markor_]->verdier = std::move(foer_);
-        foer_.clear();
+        TilbakeTilFoer(synlige_[markor_]);
         tilstand_ = Tilstand::Bla;
         const bool varEndret = endret_;
         endret_ = false;
@@ -435,8 +454,7 @@ void MemTable::Delete() {
     MemRad* rad = synlige_[markor_];
     if (tilstand_ == Tilstand::Rediger) {
         // The indexes still hold the record under the values it had at Edit.
-        rad->verdier = std::move(foer_);
-        foer_.clear();
+        TilbakeTilFoer(rad);
         tilstand_ = Tilstand::Bla;
         endret_ = false;
     }
@@ -444,6 +462,7 @@ void MemTable::Delete() {
     FjernFraIndekser(rad, rad->verdier);
     FjernSynlig(plass);
     rader_.erase(rader_.begin() + static_cast<std::ptrdiff_t>(PlassIRader(rad)));
+    lager_->Frigi(rad);
     Varsle([plass](MemTableLytter* l) { l->RadFjernet(plass); });
     SettEtterFjerning(plass);
     Rullet();
@@ -512,7 +531,7 @@ Verdi MemTable::TekstTilVerdi(int felt, std::string_view tekst) const {
 }
 
 void MemTable::Skriv(int felt, Verdi verdi) {
-    MemRad* rad = tilstand_ == Tilstand::NyPost ? ny_.get() : synlige_[markor_];
+    MemRad* rad = tilstand_ == Tilstand::NyPost ? ny_ : synlige_[markor_];
     rad->verdier[felt] = std::move(verdi);
     endret_ = true;
 }
@@ -566,6 +585,18 @@ void MemTable::SetAsString(int felt, std::string_view verdi) {
     SjekkFelt(felt);
     KreverRedigering();
     Skriv(felt, TekstTilVerdi(felt, verdi));
+}
+
+void MemTable::AppendAsString(int felt, std::string& ut) const {
+    SjekkFelt(felt);
+    const MemRad* rad = Gjeldende();
+    if (!rad)
+        return;
+    const Verdi& verdi = rad->verdier[felt];
+    if (const auto* tekst = std::get_if<std::string>(&verdi))
+        ut += *tekst;
+    else if (!std::holds_alternative<std::monostate>(verdi))
+        ut += LesTekst(*rad, felt);
 }
 
 std::string MemTable::VerdiTekst(int rad, int felt) const {
@@ -625,8 +656,8 @@ MemTable::Indeks& MemTable::IndeksFor(const std::vector<int>& felter) {
             return *indeks;
     auto indeks = std::make_unique<Indeks>();
     indeks->felter = felter;
-    for (auto& rad : rader_)
-        indeks->poster.SettInn(LagNokkel(felter, rad->verdier), rad.get());
+    for (MemRad* rad : rader_)
+        indeks->poster.SettInn(LagNokkel(felter, rad->verdier), rad);
     indekser_.push_back(std::move(indeks));
     return *indekser_.back();
 }
@@ -636,12 +667,12 @@ void MemTable::SettInnIIndekser(MemRad* rad) {
         indeks->poster.SettInn(LagNokkel(indeks->felter, rad->verdier), rad);
 }
 
-void MemTable::FjernFraIndekser(MemRad* rad, const std::vector<Verdi>& verdier) {
+void MemTable::FjernFraIndekser(MemRad* rad, const Verdi* verdier) {
     for (auto& indeks : indekser_)
         indeks->poster.Fjern(LagNokkel(indeks->felter, verdier), rad);
 }
 
-void MemTable::OppdaterIndekser(MemRad* rad, const std::vector<Verdi>& foer) {
+void MemTable::OppdaterIndekser(MemRad* rad, const Verdi* foer) {
     for (auto& indeks : indekser_) {
         const Nokkel gammel = LagNokkel(indeks->felter, foer);
         const Nokkel ny = LagNokkel(indeks->felter, rad->verdier);
@@ -655,7 +686,7 @@ void MemTable::OppdaterIndekser(MemRad* rad, const std::vector<Verdi>& foer) {
 size_t MemTable::PlassIRader(const MemRad* rad) const {
     auto it = std::lower_bound(
         rader_.begin(), rader_.end(), rad->orden,
-        [](const std::unique_ptr<MemRad>& r, uint64_t orden) { return r->orden < orden; });
+        [](const MemRad* r, uint64_t orden) { return r->orden < orden; });
     return static_cast<size_t>(it - rader_.begin());
 }
 
@@ -676,9 +707,9 @@ bool MemTable::Godtar(const MemRad& rad) const {
 void MemTable::BrukFilter() {
     std::vector<MemRad*> nye;
     if (filtrert_ && handler_) {
-        for (auto& rad : rader_)
+        for (MemRad* rad : rader_)
             if (handler_(RadVisning(*this, *rad)))
-                nye.push_back(rad.get());
+                nye.push_back(rad);
     } else if (filtrert_ && filterFelt_ >= 0) {
         // Answered from the index: the records holding the value, plus the empty ones when
         // the value is 0, merged back into table order.
@@ -691,9 +722,7 @@ void MemTable::BrukFilter() {
         std::merge(like.begin(), like.end(), tomme.begin(), tomme.end(), std::back_inserter(nye),
                    [](const MemRad* a, const MemRad* b) { return a->orden < b->orden; });
     } else {
-        nye.reserve(rader_.size());
-        for (auto& rad : rader_)
-            nye.push_back(rad.get());
+        nye = rader_;
     }
     for (MemRad* rad : synlige_)
         rad->synlig = false;
@@ -750,7 +779,7 @@ void MemTable::Refilter() {
 
 // ---- Ordering ----
 
-int32_t MemTable::Sorteringsverdi(const std::vector<Verdi>& verdier) const {
+int32_t MemTable::Sorteringsverdi(const Verdi* verdier) const {
     const auto* tall = std::get_if<int32_t>(&verdier[sorterFelt_]);
     return tall ? *tall : 0;
 }
@@ -760,7 +789,7 @@ int32_t MemTable::Sorteringsverdi(const std::vector<Verdi>& verdier) const {
 size_t MemTable::SortertPlass(const MemRad& rad) const {
     const int32_t verdi = Sorteringsverdi(rad.verdier);
     auto it = std::upper_bound(rader_.begin(), rader_.end(), rad,
-                               [&](const MemRad& ny, const std::unique_ptr<MemRad>& r) {
+                               [&](const MemRad& ny, const MemRad* r) {
                                    const int32_t annen = Sorteringsverdi(r->verdier);
                                    return verdi != annen ? verdi < annen : ny.innsatt < r->innsatt;
                                });
@@ -788,7 +817,7 @@ void MemTable::SetSortField(std::string_view felt) {
 
     MemRad* gjeldende = markor_ >= 0 ? synlige_[markor_] : nullptr;
     std::sort(rader_.begin(), rader_.end(),
-              [&](const std::unique_ptr<MemRad>& a, const std::unique_ptr<MemRad>& b) {
+              [&](const MemRad* a, const MemRad* b) {
                   const int32_t va = Sorteringsverdi(a->verdier);
                   const int32_t vb = Sorteringsverdi(b->verdier);
                   return va != vb ? va < vb : a->innsatt < b->innsatt;
@@ -796,13 +825,13 @@ void MemTable::SetSortField(std::string_view felt) {
     NyNummerering();
     for (auto& indeks : indekser_) {
         indeks->poster.Tom();
-        for (auto& rad : rader_)
-            indeks->poster.SettInn(LagNokkel(indeks->felter, rad->verdier), rad.get());
+        for (MemRad* rad : rader_)
+            indeks->poster.SettInn(LagNokkel(indeks->felter, rad->verdier), rad);
     }
     synlige_.clear();
-    for (auto& rad : rader_)
+    for (MemRad* rad : rader_)
         if (rad->synlig)
-            synlige_.push_back(rad.get());
+            synlige_.push_back(rad);
     plassGyldigTil_ = 0;
     if (gjeldende)
         markor_ = PlassAv(gjeldende);

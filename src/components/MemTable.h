@@ -25,6 +25,7 @@ struct FeltDef {
 using Verdi = std::variant<std::monostate, int32_t, bool, std::string>;
 
 struct MemRad;
+class RadLager;
 class MemTable;
 
 // Read-only view of one record, given to filter handlers. Reads follow the same rules as the
@@ -117,6 +118,8 @@ public:
     std::string AsString(int felt) const;
     int32_t AsInteger(int felt) const;
     void SetAsString(int felt, std::string_view verdi);
+    // Appends the field's text (as AsString gives it) to `ut`, without a string of its own.
+    void AppendAsString(int felt, std::string& ut) const;
 
     // Reading any visible record by position, without moving the cursor (for the grid model).
     std::string VerdiTekst(int rad, int felt) const;
@@ -181,10 +184,12 @@ private:
     int PlassAv(MemRad* rad);
     void SettInnSynlig(int plass, MemRad* rad);
     void FjernSynlig(int plass);
+    void TilbakeTilFoer(MemRad* rad);
+    void FrigiRader();
     void SettEtterFjerning(int plass);
     void Rullet();
 
-    int32_t Sorteringsverdi(const std::vector<Verdi>& verdier) const;
+    int32_t Sorteringsverdi(const Verdi* verdier) const;
     size_t SortertPlass(const MemRad& rad) const;
     void NyNummerering();
     size_t PlassIRader(const MemRad* rad) const;
@@ -192,8 +197,8 @@ private:
     Indeks& HentIndeks(std::string_view nokkelFelter);
     Indeks& IndeksFor(const std::vector<int>& felter);
     void SettInnIIndekser(MemRad* rad);
-    void FjernFraIndekser(MemRad* rad, const std::vector<Verdi>& verdier);
-    void OppdaterIndekser(MemRad* rad, const std::vector<Verdi>& foer);
+    void FjernFraIndekser(MemRad* rad, const Verdi* verdier);
+    void OppdaterIndekser(MemRad* rad, const Verdi* foer);
 
     template <typename F> void Varsle(F&& f);
 
@@ -204,7 +209,8 @@ private:
 
     // Table order. Each record's `orden` grows along this vector; it is renumbered only when
     // sorting puts a record in between others.
-    std::vector<std::unique_ptr<MemRad>> rader_;
+    std::unique_ptr<RadLager> lager_;
+    std::vector<MemRad*> rader_;
     std::vector<MemRad*> synlige_; // visible records, table order
     int plassGyldigTil_ = 0;       // see PlassAv
     int markor_ = -1;              // index into synlige_; -1 only when nothing is visible
@@ -212,7 +218,7 @@ private:
     uint64_t nesteOrden_ = 0;
     uint64_t nesteInnsatt_ = 0;
 
-    std::unique_ptr<MemRad> ny_; // record being appended, not yet in rader_
+    MemRad* ny_ = nullptr; // record being appended, not yet in rader_
     std::vector<Verdi> foer_;    // the edited record as it was at Edit, for Cancel and indexes
     bool endret_ = false;        // a field was written since Append/Edit
 

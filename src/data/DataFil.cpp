@@ -176,10 +176,25 @@ std::string SlaaSammenLinjer(const Linjer& linjer) {
     return tekst;
 }
 
+std::string Koder(const Linjer& linjer) {
+    size_t lengde = 0;
+    for (const auto& l : linjer)
+        lengde += l.size() + 2;
+    std::string bytes(lengde, '\0');
+    char* ut = bytes.data();
+    for (const auto& l : linjer) {
+        for (char c : l)
+            *ut++ = static_cast<char>(~static_cast<unsigned char>(c));
+        *ut++ = static_cast<char>(~'\r');
+        *ut++ = static_cast<char>(~'\n');
+    }
+    return bytes;
+}
+
 void OverforDatafil(std::string_view retning, const std::string& sti) {
     Opptatt markor;
     if (retning == "U") {
-        SkrivAtomisk(sti, Komplementer(SlaaSammenLinjer(LagreLinjer)));
+        SkrivAtomisk(sti, Koder(LagreLinjer));
     } else {
         // Read into a new list first, so that a failed read leaves DataLinjer as it was.
         Linjer lest = LesFil(sti);

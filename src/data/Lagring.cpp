@@ -17,31 +17,31 @@ struct Kolonne {
     bool merket; // CR LF becomes "|"
 };
 
-std::string MedMarkorer(const std::string& verdi) {
-    std::string ut;
-    ut.reserve(verdi.size());
-    for (size_t i = 0; i < verdi.size(); ++i) {
-        if (verdi[i] == '\r' && i + 1 < verdi.size() && verdi[i + 1] == '\n') {
-            ut += '|';
+// CR LF becomes "|" in the part of `rad` from `fra` on.
+void SettMarkorer(std::string& rad, size_t fra) {
+    size_t til = fra;
+    for (size_t i = fra; i < rad.size(); ++i) {
+        if (rad[i] == '\r' && i + 1 < rad.size() && rad[i + 1] == '\n') {
+            rad[til++] = '|';
             ++i;
         } else {
-            ut += verdi[i];
+            rad[til++] = rad[i];
         }
     }
-    return ut;
+    rad.resize(til);
 }
 
 // A ";" would split the value in two, a lone CR or LF would split the row, and a NUL would end
 // the whole file when it is read again. Such a value is refused before anything is written.
-void SjekkBarbar(const MemTable& t, const char* felt, const std::string& verdi) {
+void SjekkBarbar(const MemTable& t, const char* felt, std::string_view verdi) {
     const auto pos = verdi.find_first_of(std::string_view(";\r\n\0", 4));
-    if (pos == std::string::npos)
+    if (pos == std::string_view::npos)
         return;
     const char c = verdi[pos];
     const std::string hva = c == ';'    ? "\";\""
                             : c == '\0' ? "a NUL character"
                                         : "a line break that is not CR LF";
-    throw LumoFeil(t.Navn() + ": the value '" + verdi + "' of field '" + felt +
+    throw LumoFeil(t.Navn() + ": the value '" + std::string(verdi) + "' of field '" + felt +
                    "' cannot be saved in the data file: it contains " + hva);
 }
 
@@ -57,13 +57,13 @@ std::vector<std::string> LagRader(MemTable& t, std::initializer_list<Kolonne> ko
         size_t i = 0;
         for (const auto& k : kolonner) {
             const auto& [indeks, merket] = felt[i];
-            std::string verdi = t.AsString(indeks);
-            if (merket)
-                verdi = MedMarkorer(verdi);
-            SjekkBarbar(t, k.felt, verdi);
             if (i++ > 0)
                 rad += ';';
-            rad += verdi;
+            const size_t fra = rad.size();
+            t.AppendAsString(indeks, rad);
+            if (merket)
+                SettMarkorer(rad, fra);
+            SjekkBarbar(t, k.felt, std::string_view(rad).substr(fra));
         }
         rader.push_back(std::move(rad));
         t.Next();
@@ -88,19 +88,27 @@ std::pair<size_t, size_t> RadOmraade(const Linjer& linjer, const char* seksjonsl
     return {p, q};
 }
 
-// The rows go in at the first row's place, each in front of the one before: the file holds them
-// in the reverse of the table's order, which the administration system expects as it is.
-void SettInnRader(Linjer& linjer, size_t p, std::vector<std::string> rader) {
+// The old rows [p, q) give way to the new ones. The new rows stand in the reverse of the
+// table's order, the table's last record first: each row of the save goes in at the first row's
+// place, in front of the one before it, and the administration system reads them that way.
+void ErstattRader(Linjer& linjer, size_t p, size_t q, std::vector<std::string> rader) {
     std::reverse(rader.begin(), rader.end());
-    linjer.insert(linjer.begin() + static_cast<std::ptrdiff_t>(p),
-                  std::make_move_iterator(rader.begin()), std::make_move_iterator(rader.end()));
+    const size_t gamle = q - p;
+    const size_t felles = std::min(gamle, rader.size());
+    std::move(rader.begin(), rader.begin() + static_cast<std::ptrdiff_t>(felles),
+              linjer.begin() + static_cast<std::ptrdiff_t>(p));
+    if (rader.size() > gamle)
+        linjer.insert(linjer.begin() + static_cast<std::ptrdiff_t>(q),
+                      std::make_move_iterator(rader.begin() + static_cast<std::ptrdiff_t>(felles)),
+                      std::make_move_iterator(rader.end()));
+    else
+        linjer.erase(linjer.begin() + static_cast<std::ptrdiff_t>(p + felles),
+                     linjer.begin() + static_cast<std::ptrdiff_t>(q));
 }
 
 void Omskriv(Linjer& linjer, const char* seksjonslinje, std::vector<std::string> rader) {
     const auto [p, q] = RadOmraade(linjer, seksjonslinje);
-    linjer.erase(linjer.begin() + static_cast<std::ptrdiff_t>(p),
-                 linjer.begin() + static_cast<std::ptrdiff_t>(q));
-    SettInnRader(linjer, p, std::move(rader));
+    ErstattRader(linjer, p, q, std::move(rader));
 }
 
 } // namespace
@@ -129,12 +137,10 @@ Linjer LagLagreLinjer(const Linjer& data, Tabeller& t) {
     // The diploma remarks are saved for every student-year: the narrowing to one student-year
     // ends here and stays off.
     const auto [p, q] = RadOmraade(linjer, "[ElevVitnemalMerknad]");
-    linjer.erase(linjer.begin() + static_cast<std::ptrdiff_t>(p),
-                 linjer.begin() + static_cast<std::ptrdiff_t>(q));
     ValgtElevArId = 0;
     t.memElevVitnemalMerknad.SetFiltered(false);
-    SettInnRader(
-        linjer, p,
+    ErstattRader(
+        linjer, p, q,
         LagRader(t.memElevVitnemalMerknad,
                  {{"Id", false}, {"ElevArId", false}, {"Kode", false}, {"Merknad", true}}));
     return linjer;

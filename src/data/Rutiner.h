@@ -68,6 +68,7 @@ void SkrivDatafil();
 std::string Komplementer(std::string_view bytes);
 Linjer DelLinjer(std::string_view tekst);
 std::string SlaaSammenLinjer(const Linjer& linjer); // every line followed by CR LF
+std::string Koder(const Linjer& linjer);            // the same, as the file's bytes
 
 // Header values.
 std::string HodeVerdi(const Linjer& linjer, std::string_view nokkel);
