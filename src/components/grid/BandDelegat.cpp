@@ -157,7 +157,10 @@ void BandDelegat::TegnRadLinje(QPainter* maler, const QStyleOptionViewItem& valg
     if (ekstra <= 0)
         return;
     const QRect linje(valg.rect.left(), valg.rect.bottom() - ekstra + 1, valg.rect.width(), ekstra);
-    maler->fillRect(linje, grid_.palette().color(QPalette::Mid));
+    const QWidget* visning = valg.widget ? valg.widget : &grid_;
+    const auto farge = static_cast<QRgb>(
+        visning->style()->styleHint(QStyle::SH_Table_GridLineColor, &valg, visning));
+    maler->fillRect(linje, QColor::fromRgba(farge));
 }
 
 QWidget* BandDelegat::EditorFor(QObject* objekt) const {

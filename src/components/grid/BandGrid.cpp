@@ -536,11 +536,9 @@ void BandGrid::SettRadLinjeBredde(int piksler) {
 }
 
 void BandGrid::SettLinjeFarge(const QColor& farge) {
-    for (QWidget* visning : {static_cast<QWidget*>(this), static_cast<QWidget*>(fast_)}) {
-        QPalette palett = visning->palette();
-        palett.setColor(QPalette::Mid, farge);
-        visning->setPalette(palett);
-    }
+    // The grid lines' colour is the style's to give; a style sheet is how a view asks for
+    // another (the fixed part, a child, inherits it).
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(farge.name()));
 }
 
 void BandGrid::SettTomFlateFarge(const QColor& farge) {

@@ -1,4 +1,5 @@
-// Sorting by header clicks, and the per-cell paint handler.
+// Sorting by header clicks, and how cells are drawn: the paint handler, the line colour and the
+// area beyond the cells.
 
 #include "GridFixtur.h"
 
@@ -86,6 +87,31 @@ TEST_F(Sortering, ThePaintHandlerColoursCellsByTheirRecord) {
     EXPECT_EQ(farge(2), QColor(0, 255, 0));
     EXPECT_EQ(farge(0), QColor(Qt::white));
     EXPECT_EQ(farge(1), QColor(Qt::white));
+}
+
+} // namespace
+} // namespace lumo::test
+
+namespace lumo::test {
+namespace {
+
+TEST_F(Sortering, LinesAndTheAreaBeyondTheCellsTakeTheirColours) {
+    grid->SettLinjeFarge(QColor(200, 100, 0));
+    grid->SettRadLinjeBredde(2);
+    grid->SettTomFlateFarge(QColor(128, 128, 128));
+    grid->clearSelection();
+    grid->setCurrentIndex({});
+    const QImage bilde = grid->viewport()->grab().toImage();
+    const QRect rekt = grid->CelleRekt(0, *a);
+    EXPECT_EQ(bilde.pixelColor(rekt.center().x(), rekt.bottom() + 1), QColor(200, 100, 0))
+        << "the grid's own line";
+    EXPECT_EQ(bilde.pixelColor(rekt.center().x(), rekt.bottom()), QColor(200, 100, 0))
+        << "the row line's second pixel, inside the cell";
+    EXPECT_EQ(bilde.pixelColor(rekt.right() - 2, rekt.bottom() - 2), QColor(Qt::white));
+    EXPECT_EQ(bilde.pixelColor(bilde.width() - 5, rekt.center().y()), QColor(128, 128, 128))
+        << "beyond the last column";
+    EXPECT_EQ(bilde.pixelColor(rekt.center().x(), bilde.height() - 5), QColor(128, 128, 128))
+        << "below the last row";
 }
 
 } // namespace
