@@ -30,6 +30,7 @@ protected:
 TEST_F(Hjelp, ToTrykkGirToLikeVinduerOgOkLukkerBareSitt) {
     TskjHoved h;
     h.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h));
     QTest::mouseClick(h.tbtnHjelp, Qt::LeftButton);
     QTest::mouseClick(h.tbtnHjelp, Qt::LeftButton);
     const QList<TskjHjelp*> apne = Apne(h);
@@ -57,8 +58,8 @@ TEST_F(Hjelp, F1DerFokusErApnerEttVindu) {
     h.show();
     h.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&h));
-    for (QWidget* fokus :
-         {static_cast<QWidget*>(h.dbgKarakter), static_cast<QWidget*>(h.cbKlasse)}) {
+    QWidget* const fokuser[] = {h.dbgKarakter, h.cbKlasse};
+    for (QWidget* fokus : fokuser) {
         fokus->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), fokus);
         const qsizetype for_ = Apne(h).size();

@@ -131,7 +131,7 @@ TEST_F(Hovedvindu, SkjultVinduFarIkkeFokusVedSidebytte) {
 TEST_F(Hovedvindu, MerknadsknappenSkjulerOgViserPanelet) {
     TskjHoved h;
     h.show();
-    QTest::qWait(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h));
     ASSERT_TRUE(h.tbtnVisMerknad->isChecked());
     ASSERT_TRUE(h.panelMerknad->isVisible());
     const int hoyde = h.dbgKarakter->height();

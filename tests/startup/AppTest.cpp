@@ -79,6 +79,8 @@ TskjHoved* AppTest::StartOgLoggPaa(const Linjer& datafil) {
     SkrivDatafil(datafil);
     Start();
     LoggPaa("kari", "Hemmelig");
+    if (skjHoved)
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(skjHoved));
     return skjHoved;
 }
 
