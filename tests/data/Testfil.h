@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace lumo::test {
 
@@ -33,6 +34,12 @@ public:
     std::string Fil(const std::string& navn) const { return (sti_ / navn).string(); }
     // The folder as ProgramMappe holds it: with a separator at the end.
     std::string SomProgramMappe() const { return sti_.string() + "/"; }
+    std::vector<std::string> Filnavn() const {
+        std::vector<std::string> ut;
+        for (const auto& f : std::filesystem::directory_iterator(sti_))
+            ut.push_back(f.path().filename().string());
+        return ut;
+    }
 
 private:
     std::filesystem::path sti_;

@@ -1,65 +1,18 @@
 #pragma once
 
-// Helpers for the tests of lumo-dat and the sample-school generator: a temporary folder per
-// test, file bytes in and out, data files built from plain text lines, and running the built
+// Helpers for the tests of lumo-dat and the sample-school generator: the data layer's test
+// files (temporary folder, file bytes, data files from plain text lines) and running the built
 // tool as a separate process.
 
-#include "Rutiner.h"
+#include "data/Testfil.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
 
 namespace lumo::test {
-
-class TempMappe {
-public:
-    TempMappe() {
-        std::string mal = (std::filesystem::temp_directory_path() / "lumo-tool-XXXXXX").string();
-        sti_ = ::mkdtemp(mal.data());
-    }
-    ~TempMappe() {
-        std::error_code ec;
-        std::filesystem::remove_all(sti_, ec);
-    }
-    TempMappe(const TempMappe&) = delete;
-    TempMappe& operator=(const TempMappe&) = delete;
-
-    std::string Fil(const std::string& navn) const { return (sti_ / navn).string(); }
-    std::vector<std::string> Filnavn() const {
-        std::vector<std::string> ut;
-        for (const auto& f : std::filesystem::directory_iterator(sti_))
-            ut.push_back(f.path().filename().string());
-        return ut;
-    }
-
-private:
-    std::filesystem::path sti_;
-};
-
-inline std::string LesBytes(const std::string& sti) {
-    std::ifstream f(sti, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-inline void SkrivBytes(const std::string& sti, const std::string& bytes) {
-    std::ofstream f(sti, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The lines as the administration system writes them: CR LF after each, bytes complemented.
-inline void SkrivDatafilFra(const std::string& sti, const Linjer& linjer) {
-    std::string tekst;
-    for (const std::string& l : linjer)
-        tekst += l + "\r\n";
-    for (char& c : tekst)
-        c = static_cast<char>(~static_cast<unsigned char>(c));
-    SkrivBytes(sti, tekst);
-}
 
 struct Utfall {
     int status = -1;
