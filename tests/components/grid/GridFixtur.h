@@ -40,6 +40,23 @@ inline void SkrivInn(QWidget* ellers, const QString& tekst) {
     }
 }
 
+// Shows the grid in its window at the given size and gives it the keyboard.
+inline void Vis(QWidget& vindu, BandGrid& grid, QSize storrelse) {
+    grid.resize(storrelse);
+    vindu.resize(storrelse);
+    vindu.show();
+    vindu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vindu));
+    grid.setFocus();
+    grid.OppdaterOppsett();
+}
+
+// Clicks the middle of a cell (of its line, in a band of two lines).
+inline void KlikkCelle(BandGrid& grid, int vistRad, const BandKolonne& kolonne) {
+    QTest::mouseClick(grid.CelleFlate(kolonne), Qt::LeftButton, {},
+                      grid.CelleRekt(vistRad, kolonne).center());
+}
+
 // A table with the given fields, filled from lines of ";"-separated values in field order.
 inline std::unique_ptr<MemTable> LagTabell(const std::vector<FeltDef>& felter,
                                            const std::vector<std::string>& linjer) {
@@ -112,20 +129,10 @@ struct GridFixtur : ::testing::Test {
         c = Kolonne("C", 2, 70, BandKolonne::Type::Valgliste);
         d = Kolonne("D", 2, 80);
         grid->SettTabell(tabell.get());
-        grid->setGeometry(0, 0, 600, 200);
-        vindu.resize(600, 200);
-        vindu.show();
-        Aktiver();
-        grid->OppdaterOppsett();
+        Vis(vindu, *grid, {600, 200});
     }
 
     void TearDown() override { BandGrid::SettFeilvisning({}); }
-
-    void Aktiver() {
-        vindu.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&vindu));
-        grid->setFocus();
-    }
 
     // Where keys go now: the open editor's focused part, or the grid.
     QWidget* Fokus() const {
@@ -137,12 +144,7 @@ struct GridFixtur : ::testing::Test {
     }
     void Skriv(const QString& tekst) { SkrivInn(grid, tekst); }
 
-    void Klikk(int vistRad, const BandKolonne& kolonne, bool nedreHalvdel = false) {
-        QRect rekt = grid->CelleRekt(vistRad, kolonne);
-        const QPoint punkt =
-            nedreHalvdel ? QPoint(rekt.center().x(), rekt.bottom() - 2) : rekt.center();
-        QTest::mouseClick(grid->CelleFlate(kolonne), Qt::LeftButton, {}, punkt);
-    }
+    void Klikk(int vistRad, const BandKolonne& kolonne) { KlikkCelle(*grid, vistRad, kolonne); }
 
     std::string Verdi(int rad, const char* felt) const {
         return tabell->VerdiTekst(rad, tabell->FeltIndeks(felt));

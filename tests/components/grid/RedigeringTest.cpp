@@ -200,12 +200,7 @@ struct Flerlinje : ::testing::Test {
         merknad->SettBredde(200);
         grid->SettRadHoyde(34);
         grid->SettTabell(tabell.get());
-        grid->resize(400, 200);
-        vindu.resize(400, 200);
-        vindu.show();
-        vindu.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&vindu));
-        grid->setFocus();
+        Vis(vindu, *grid, {400, 200});
         grid->SettFokusKolonne(merknad);
     }
     QWidget* Fokus() const { return QApplication::focusWidget(); }
@@ -278,18 +273,9 @@ struct ToLinjer : ::testing::Test {
         over->SettBredde(200);
         grid->SettRadHoyde(34);
         grid->SettTabell(tabell.get());
-        grid->resize(400, 200);
-        vindu.resize(400, 200);
-        vindu.show();
-        vindu.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&vindu));
-        grid->setFocus();
-        grid->OppdaterOppsett();
+        Vis(vindu, *grid, {400, 200});
     }
-    void Klikk(int rad, const BandKolonne& kolonne) {
-        QTest::mouseClick(grid->CelleFlate(kolonne), Qt::LeftButton, {},
-                          grid->CelleRekt(rad, kolonne).center());
-    }
+    void Klikk(int rad, const BandKolonne& kolonne) { KlikkCelle(*grid, rad, kolonne); }
     QWidget* Fokus() const { return QApplication::focusWidget(); }
 };
 
