@@ -104,7 +104,11 @@ void TskjLogon::Start() {
 void TskjLogon::btnBrukerOKClick() {
     if (fase_ != Fase::Paalogging)
         return;
-    if (SjekkBruker(platform::FraQt(txtBrukernavn->text()), platform::FraQt(txtPassord->text()))) {
+    // The fields refuse characters outside Windows-1252, so both texts convert; should one not,
+    // it cannot match what the data file holds and the sign-on fails.
+    const auto navn = platform::Til1252(txtBrukernavn->text());
+    const auto passord = platform::Til1252(txtPassord->text());
+    if (navn && passord && SjekkBruker(*navn, *passord)) {
         KlargjorHovedvindu();
         return;
     }

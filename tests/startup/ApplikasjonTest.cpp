@@ -38,7 +38,7 @@ TEST(Tekstkoding, Windows1252BeggeVeier) {
     const std::string bytes = "\x80 \x8A\x9A \xC5\xE5 \xD8\xF8 \xC6\xE6 \xFF";
     const QString tekst = QStringLiteral("€ Šš Åå Øø Ææ ÿ");
     EXPECT_EQ(platform::TilQt(bytes), tekst);
-    EXPECT_EQ(platform::FraQt(tekst), bytes);
+    EXPECT_EQ(platform::Til1252(tekst), std::optional<std::string>(bytes));
     EXPECT_TRUE(platform::KanLagres(tekst));
     EXPECT_FALSE(platform::KanLagres(QStringLiteral("Łódź")));
     EXPECT_FALSE(platform::KanLagres(QStringLiteral("\u2192")));

@@ -8,7 +8,7 @@
 #include "FrossenVisning.h"
 #include "MemTable.h"
 #include "Tegnsett.h"
-#include "Tekst1252.h"
+#include "Tekstkoding.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -712,7 +712,7 @@ void BandGrid::currentChanged(const QModelIndex& ny, const QModelIndex& forrige)
             try {
                 tabell_->GoTo(rad);
             } catch (const std::exception& feil) {
-                MeldFeil(Fra1252(feil.what()));
+                MeldFeil(platform::TilQt(feil.what()));
             }
         }
     }
@@ -1090,7 +1090,7 @@ void BandGrid::SkrivFraEditor(QWidget* editor, const QModelIndex& indeks) {
     const int rad = sortering_->mapToSource(indeks).row();
     const QString tekst = lumo::EditorTekst(editor);
     const bool flereLinjer = kolonne->Redigering() == BandKolonne::Type::Flerlinje;
-    const auto verdi = flereLinjer ? Til1252Linjer(tekst) : Til1252(tekst);
+    const auto verdi = flereLinjer ? platform::Til1252Linjer(tekst) : platform::Til1252(tekst);
     if (!verdi) {
         feilet_ = true;
         MeldFeil(QStringLiteral("Teksten har tegn som ikke kan lagres."));
@@ -1105,7 +1105,7 @@ void BandGrid::SkrivFraEditor(QWidget* editor, const QModelIndex& indeks) {
         feilet_ = true;
         if (tabell_->IsEditing())
             tabell_->Cancel();
-        MeldFeil(Fra1252(feil.what()));
+        MeldFeil(platform::TilQt(feil.what()));
         return;
     }
     Varsle(VedRedigert);
@@ -1115,7 +1115,7 @@ void BandGrid::SkrivFraEditor(QWidget* editor, const QModelIndex& indeks) {
     } catch (const std::exception& feil) {
         if (tabell_->IsEditing())
             tabell_->Cancel();
-        MeldFeil(Fra1252(feil.what()));
+        MeldFeil(platform::TilQt(feil.what()));
     }
 }
 
@@ -1129,7 +1129,7 @@ void BandGrid::ValgLukket(ValgEditor* editor, int valg) {
             editorKolonne_->VedValgLukket(verdi, godta);
         } catch (const std::exception& feil) {
             godta = false;
-            MeldFeil(Fra1252(feil.what()));
+            MeldFeil(platform::TilQt(feil.what()));
         }
     }
     if (!godta) {
@@ -1148,7 +1148,7 @@ bool BandGrid::KjorTastekrok(QKeyEvent& tast) {
     try {
         return VedTast(tast);
     } catch (const std::exception& feil) {
-        MeldFeil(Fra1252(feil.what()));
+        MeldFeil(platform::TilQt(feil.what()));
         return true;
     }
 }
@@ -1162,7 +1162,7 @@ void BandGrid::KjorTegnekrok(int rad, const BandKolonne& kolonne, QColor& bakgru
         if (tegnefeilVenter_)
             return;
         tegnefeilVenter_ = true;
-        const QString tekst = Fra1252(feil.what());
+        const QString tekst = platform::TilQt(feil.what());
         auto* grid = const_cast<BandGrid*>(this);
         QMetaObject::invokeMethod(
             grid,
@@ -1180,7 +1180,7 @@ void BandGrid::Varsle(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& feil) {
-        MeldFeil(Fra1252(feil.what()));
+        MeldFeil(platform::TilQt(feil.what()));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "BandGridModell.h"
 
-#include "Tekst1252.h"
+#include "Tekstkoding.h"
 
 #include <limits>
 
@@ -82,15 +82,15 @@ QVariant BandGridModell::data(const QModelIndex& indeks, int rolle) const {
     case Qt::DisplayRole:
     case Qt::EditRole: {
         const std::string verdi = Verdi(indeks.row(), indeks.column());
-        return kolonne.Redigering() == BandKolonne::Type::Flerlinje ? Fra1252Linjer(verdi)
-                                                                    : Fra1252(verdi);
+        return kolonne.Redigering() == BandKolonne::Type::Flerlinje ? platform::TilQtLinjer(verdi)
+                                                                    : platform::TilQt(verdi);
     }
     case SorterRolle: {
         const std::string verdi = Verdi(indeks.row(), indeks.column());
         if (Felttype(indeks.column()) == FeltType::Heltall)
             return verdi.empty() ? std::numeric_limits<qlonglong>::min()
                                  : QString::fromLatin1(verdi.c_str()).toLongLong();
-        return Fra1252(verdi);
+        return platform::TilQt(verdi);
     }
     case Qt::TextAlignmentRole: {
         Qt::Alignment justering = kolonne.Justering() & Qt::AlignHorizontal_Mask;

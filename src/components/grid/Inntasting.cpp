@@ -1,6 +1,6 @@
 #include "Inntasting.h"
 
-#include "Tekst1252.h"
+#include "Tekstkoding.h"
 
 #include <QApplication>
 #include <QToolTip>
@@ -28,7 +28,7 @@ std::optional<QChar> UlovligTegn(const QString& tekst, bool flereLinjer) {
         }
         if (c.unicode() < 0x80)
             continue;
-        if (c.isSurrogate() || !Til1252(QString(c)))
+        if (c.isSurrogate() || !platform::Til1252(QString(c)))
             return c;
     }
     return std::nullopt;

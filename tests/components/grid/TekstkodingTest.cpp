@@ -1,7 +1,7 @@
 // The text helpers between the tables' Windows-1252 bytes and the widgets, and what an editor
 // lets in.
 
-#include "Tekst1252.h"
+#include "Tekstkoding.h"
 #include "Inntasting.h"
 
 #include <gtest/gtest.h>
@@ -13,22 +13,22 @@ TEST(Tekst1252, EveryByteSurvivesTheRoundTrip) {
     std::string alle;
     for (int b = 0; b < 256; ++b)
         alle.push_back(static_cast<char>(b));
-    const QString tekst = Fra1252(alle);
+    const QString tekst = platform::TilQt(alle);
     ASSERT_EQ(tekst.size(), 256);
-    const auto tilbake = Til1252(tekst);
+    const auto tilbake = platform::Til1252(tekst);
     ASSERT_TRUE(tilbake.has_value());
     EXPECT_EQ(*tilbake, alle);
 }
 
 TEST(Tekst1252, DecodesTheCodePagesOwnLetters) {
-    EXPECT_EQ(Fra1252("\xE6\xF8\xE5\xC6\xD8\xC5"), QStringLiteral("æøåÆØÅ"));
-    EXPECT_EQ(Fra1252("\x80 \x8A \x9F"), QStringLiteral("€ Š Ÿ"));
+    EXPECT_EQ(platform::TilQt("\xE6\xF8\xE5\xC6\xD8\xC5"), QStringLiteral("æøåÆØÅ"));
+    EXPECT_EQ(platform::TilQt("\x80 \x8A \x9F"), QStringLiteral("€ Š Ÿ"));
 }
 
 TEST(Tekst1252, ATextWithACharacterOutsideTheCodePageGivesNothing) {
-    EXPECT_FALSE(Til1252(QStringLiteral("Ola \u0101")).has_value());
-    EXPECT_FALSE(Til1252(QStringLiteral("\U0001F600")).has_value());
-    EXPECT_EQ(Til1252(QStringLiteral("Ærlig €")), std::optional<std::string>("\xC6rlig \x80"));
+    EXPECT_FALSE(platform::Til1252(QStringLiteral("Ola \u0101")).has_value());
+    EXPECT_FALSE(platform::Til1252(QStringLiteral("\U0001F600")).has_value());
+    EXPECT_EQ(platform::Til1252(QStringLiteral("Ærlig €")), std::optional<std::string>("\xC6rlig \x80"));
 }
 
 TEST(Tekst1252, LineBreaksBetweenTablesAndEditors) {
@@ -41,7 +41,7 @@ TEST(Tekst1252, LineBreaksBetweenTablesAndEditors) {
         {"a\r\n\r\nb", "a\n\nb"}, {"a\rb", "a\nb"},   {"ab", "ab"},
     };
     for (const auto& t : lesing)
-        EXPECT_EQ(Fra1252Linjer(t.bytes), t.tekst) << t.bytes;
+        EXPECT_EQ(platform::TilQtLinjer(t.bytes), t.tekst) << t.bytes;
 
     const std::vector<Tilfelle> skriving = {
         {"a\r\nb", "a\nb"},
@@ -50,7 +50,7 @@ TEST(Tekst1252, LineBreaksBetweenTablesAndEditors) {
         {"ab", "ab"},
     };
     for (const auto& t : skriving)
-        EXPECT_EQ(Til1252Linjer(t.tekst), std::optional<std::string>(t.bytes)) << t.bytes;
+        EXPECT_EQ(platform::Til1252Linjer(t.tekst), std::optional<std::string>(t.bytes)) << t.bytes;
 }
 
 TEST(Inntasting, RefusesWhatTheFileCannotCarry) {
