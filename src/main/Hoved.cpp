@@ -2,6 +2,7 @@
 
 #include "Hoved.h"
 
+#include "BandGrid.h"
 #include "Grense.h"
 #include "Hjelp.h"
 #include "Opptatt.h"
@@ -40,7 +41,10 @@ TskjHoved::TskjHoved() {
             [this] { VedGrensen([this] { pgSiderChange(); }); });
 }
 
-TskjHoved::~TskjHoved() = default;
+TskjHoved::~TskjHoved() {
+    // The grid listens to its table, which goes with this object before Qt deletes the grid.
+    dbgKarakter->SettTabell(nullptr);
+}
 
 void TskjHoved::FormCreate() {
     setWindowTitle(platform::TilQt(std::string(ApplikasjonsTittel) + " Ver " + ProgramVersjon +
@@ -49,6 +53,7 @@ void TskjHoved::FormCreate() {
     const char* termin = FilInfo.Termin == "H" ? "H\xF8st" : "V\xE5r";
     lblInfo->setText(platform::TilQt("Skole\xE5r: " + FilInfo.Skolear + ", Termin: " + termin +
                                      "  - " + FilInfo.Navn));
+    KoblFiltre();
 }
 
 void TskjHoved::FormShow() {
@@ -124,6 +129,9 @@ QWidget* TskjHoved::AktivtArk() const {
 }
 
 void TskjHoved::pgSiderChange() {
+    // The first grade column: after "Nr" and "Navn".
+    if (pgSider->currentWidget() == tabKarakter)
+        dbgKarakter->SettFokusPosisjon(2);
     if (isVisible())
         AktivtArk()->setFocus();
 }

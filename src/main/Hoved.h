@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class QColor;
 class QComboBox;
 class QLabel;
 class QSplitter;
@@ -14,6 +15,9 @@ class QToolBar;
 class QToolButton;
 
 namespace lumo {
+
+class BandGrid;
+class BandKolonne;
 
 // The main window after sign-on: tool bar with save, remark panel and help buttons, the class
 // box and the information line; below it the pages "Karakter", "Prosjekt" and "Merknad". It
@@ -27,6 +31,8 @@ public:
     ~TskjHoved() override;
 
     Tabeller tabeller;
+    // The grade sheet's own table: one row per student of the class shown.
+    MemTable dxMemGrid{"dxMemGrid"};
 
     QToolBar* ToolBar1;
     QToolButton* tbtnLagre;
@@ -41,7 +47,7 @@ public:
     QWidget* tabProsjekt;
     QWidget* tabMerknad;
     QSplitter* Splitter1;
-    QWidget* dbgKarakter;
+    BandGrid* dbgKarakter;
     QWidget* panelMerknad;
     QWidget* panelMerknadVitnemal;
     QWidget* panelMerknadKarUtskr;
@@ -65,13 +71,27 @@ public:
     // Form-level keys (Hurtigtast.cpp).
     void Hurtigtast(uint16_t tast);
 
-    // Class choice (KlasseValg.cpp).
+    // Record filters (Filtre.cpp). The filter values are in Filterverdier.h.
+    void KoblFiltre();
+    bool memFagKarakterFilterRecord(const RadVisning& post) const;
+    // Re-apply a table's filter after its filter value changed.
+    void FiltrerElev();
+    void FiltrerFagKarakter();
+    void FiltrerElevKarakter();
+
+    // Class choice (KlasseValg.cpp, FagKolonner.cpp).
     void FyllKlasseListe();
     void cbKlasseChange();
+    void VisKlasse(int32_t klasseId);
+    void TilpassMerknadPanel(int32_t klasseId);
+    void VisFagKolonner(int32_t klasseId);
 
-    // Grade sheet (KarakterArk.cpp, KarakterLagring.cpp).
+    // Grade sheet (KarakterArk.cpp, KarakterRader.cpp, KarakterLagring.cpp).
     void DefinerKarakterGrid();
     void ByggKarakterKolonner();
+    void FyllKarakterGrid(int32_t klasseId);
+    void VisKarakterCelle();
+    void dbgKarakterCustomDrawCell(int rad, const BandKolonne& kolonne, QColor& bakgrunn) const;
     void LagreKaraktererTilMinnetabell();
 
     // Remark panel, remark and project sheets (src/remarks).
@@ -90,6 +110,9 @@ private:
     void ByggVindu();
     QWidget* AktivtArk() const;
 };
+
+// True for a class of this level in its leaving term: level 10 in the spring term ("V").
+bool Avgangstermin(int32_t klassetrinn);
 
 // The one main window; null until sign-on has built it.
 extern TskjHoved* skjHoved;

@@ -2,7 +2,10 @@
 
 #include "Hoved.h"
 
+#include "BandGrid.h"
 #include "Grense.h"
+#include "Meldinger.h"
+#include "Tekstkoding.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -84,6 +87,8 @@ void TskjHoved::ByggVindu() {
     lblKlasse->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ToolBar1->addWidget(lblKlasse);
     cbKlasse = new QComboBox(ToolBar1);
+    // A list to choose from, not a text to type: the change handler only ever sees a class.
+    cbKlasse->setEditable(false);
     cbKlasse->setFixedWidth(74);
     cbKlasse->setToolTip(QStringLiteral("Velg klasse"));
     ToolBar1->addWidget(cbKlasse);
@@ -100,7 +105,17 @@ void TskjHoved::ByggVindu() {
     Splitter1->setHandleWidth(3);
     Splitter1->setChildrenCollapsible(false);
     Splitter1->setOpaqueResize(true);
-    dbgKarakter = Ark(Splitter1);
+    // Errors raised inside the grids (a value the table refuses, a failing paint hook) are
+    // shown as every other error.
+    BandGrid::SettFeilvisning([](const QString& tekst) {
+        Meldingsboks().Feil(platform::Til1252(tekst).value_or(tekst.toStdString()));
+    });
+    dbgKarakter = new BandGrid(Splitter1);
+    dbgKarakter->SettFetCelleTekst(true);
+    dbgKarakter->SettTomFlateFarge(palette().color(QPalette::Button));
+    dbgKarakter->VedTegnCelle = [this](int rad, const BandKolonne& kolonne, QColor& bakgrunn) {
+        dbgKarakterCustomDrawCell(rad, kolonne, bakgrunn);
+    };
     panelMerknad = new QWidget(Splitter1);
     auto* panelOppsett = new QVBoxLayout(panelMerknad);
     panelOppsett->setContentsMargins(0, 0, 0, 0);
@@ -109,7 +124,10 @@ void TskjHoved::ByggVindu() {
     panelMerknadVitnemal->setFixedHeight(32);
     panelMerknadKarUtskr = new QWidget(panelMerknad);
     panelMerknadKarUtskr->setMinimumHeight(39);
+    // The diploma part at the top, the print-out part at the bottom, each as high as the
+    // class asks (TilpassMerknadPanel).
     panelOppsett->addWidget(panelMerknadVitnemal);
+    panelOppsett->addStretch();
     panelOppsett->addWidget(panelMerknadKarUtskr);
     Splitter1->addWidget(dbgKarakter);
     Splitter1->addWidget(panelMerknad);

@@ -1,11 +1,142 @@
-// The grade sheet's table and columns.
+// The grade sheet's table, its bands and columns, and how a remarked grade is drawn.
 
 #include "Hoved.h"
 
+#include "BandGrid.h"
+#include "Filterverdier.h"
+#include "Rutiner.h"
+#include "Tekstkoding.h"
+
+#include <string>
+
 namespace lumo {
 
-void TskjHoved::DefinerKarakterGrid() {}
+namespace {
 
-void TskjHoved::ByggKarakterKolonner() {}
+QColor TilFarge(const Farge& farge) {
+    return QColor(farge.r, farge.g, farge.b);
+}
+
+// Columns of a few grade kinds hold longer texts than a grade.
+int KolonneBredde(int32_t karakterId) {
+    switch (karakterId) {
+    case 47:
+    case 101:
+    case 109:
+        return 120;
+    case 155:
+    case 157:
+    case 159:
+        return 150;
+    default:
+        return 40;
+    }
+}
+
+// "V" left, "S" centred, "H" right; anything else leaves the default of the field's kind.
+Qt::Alignment Justering(const std::string& bokstav) {
+    if (bokstav == "V")
+        return Qt::AlignLeft;
+    if (bokstav == "S")
+        return Qt::AlignHCenter;
+    if (bokstav == "H")
+        return Qt::AlignRight;
+    return {};
+}
+
+// The columns of the student band come first in the column list; every later one is a grade.
+constexpr int ForsteKarakterKolonne = 4;
+
+} // namespace
+
+void TskjHoved::DefinerKarakterGrid() {
+    LeggTilFelt(dxMemGrid, "ElevArId", FeltType::Heltall, 0);
+    LeggTilFelt(dxMemGrid, "ElevNr", FeltType::Heltall, 0);
+    LeggTilFelt(dxMemGrid, "ElevNavn", FeltType::Tekst, 40);
+    LeggTilFelt(dxMemGrid, "KarakterIdMerknad", FeltType::Tekst, 200);
+    MemTable& fag = tabeller.memFag;
+    MemTable& art = tabeller.memFagKarakter;
+    for (fag.First(); !fag.Eof(); fag.Next()) {
+        FilterFagId = fag.AsInteger("Id");
+        FiltrerFagKarakter();
+        for (art.First(); !art.Eof(); art.Next()) {
+            if (art.AsString("FeltType") == "Tekst")
+                LeggTilFelt(dxMemGrid, "F" + art.AsString("Id"), FeltType::Tekst,
+                            art.AsInteger("Feltstorrelse"));
+            else
+                LeggTilFelt(dxMemGrid, "F" + art.AsString("Id"), FeltType::Heltall, 0);
+        }
+    }
+}
+
+void TskjHoved::ByggKarakterKolonner() {
+    BandGrid& grid = *dbgKarakter;
+    grid.SettBandTekst(0, QStringLiteral("Elev"));
+    grid.SettForsteBandFast(true);
+    grid.FjernKolonner();
+
+    for (const char* felt : {"ElevArID", "KarakterIdMerknad"}) {
+        BandKolonne* kolonne = grid.LeggTilKolonne();
+        kolonne->SettFelt(felt);
+        kolonne->SettSynlig(false);
+    }
+    struct Elevkolonne {
+        const char* felt;
+        const char* tekst;
+        int bredde;
+    };
+    for (const Elevkolonne& e : {Elevkolonne{"ElevNr", "Nr", 25}, {"ElevNavn", "Navn", 150}}) {
+        BandKolonne* kolonne = grid.LeggTilKolonne();
+        kolonne->SettFelt(e.felt);
+        kolonne->SettTekst(QString::fromLatin1(e.tekst));
+        kolonne->SettBredde(e.bredde);
+        kolonne->SettJustering(Qt::AlignLeft);
+        kolonne->SettHodeJustering(Qt::AlignLeft);
+        kolonne->SettFarge(TilFarge(FargeElev));
+        kolonne->SettKunLes(true);
+        kolonne->SettTabStopp(false);
+    }
+
+    MemTable& fag = tabeller.memFag;
+    MemTable& art = tabeller.memFagKarakter;
+    for (fag.First(); !fag.Eof(); fag.Next()) {
+        const int band = grid.LeggTilBand(platform::TilQt(fag.AsString("Navn")), 70);
+        FilterFagId = fag.AsInteger("Id");
+        FiltrerFagKarakter();
+        for (art.First(); !art.Eof(); art.Next()) {
+            BandKolonne* kolonne = grid.LeggTilKolonne(art.AsString("EditType") == "Felt"
+                                                           ? BandKolonne::Type::Tekst
+                                                           : BandKolonne::Type::Valgliste);
+            kolonne->SettFarge(TilFarge(FargeKarakter));
+            kolonne->SettFelt("F" + art.AsString("Id"));
+            kolonne->SettBand(band);
+            kolonne->SettPlassIBand(art.AsInteger("Sortering"));
+            kolonne->SettTekst(platform::TilQt(art.AsString("Navn")));
+            const Qt::Alignment justering = Justering(art.AsString("TekstJustering"));
+            kolonne->SettJustering(justering);
+            kolonne->SettHodeJustering(justering);
+            kolonne->SettBredde(KolonneBredde(art.AsInteger("Id")));
+        }
+    }
+    grid.SettTabell(&dxMemGrid);
+}
+
+// A grade whose record carries a remark is drawn in the remark colour, an empty one too.
+void TskjHoved::dbgKarakterCustomDrawCell(int rad, const BandKolonne& kolonne,
+                                          QColor& bakgrunn) const {
+    if (kolonne.Indeks() < ForsteKarakterKolonne || kolonne.Felt().empty())
+        return;
+    const std::string merknader =
+        dxMemGrid.VerdiTekst(rad, dxMemGrid.FeltIndeks("KarakterIdMerknad"));
+    if (merknader.size() < 2)
+        return;
+    // The grade kind's id as the field name writes it after the "F".
+    const std::string id = kolonne.Felt().substr(1);
+    if (merknader.find(";" + id + ";") != std::string::npos)
+        bakgrunn = TilFarge(FargeMerknad);
+}
+
+// Shows the remarks of the focused grade cell and fills its pick list; grade entry brings it.
+void TskjHoved::VisKarakterCelle() {}
 
 } // namespace lumo

@@ -2,10 +2,53 @@
 
 #include "Hoved.h"
 
+#include "Rutiner.h"
+#include "Tekstkoding.h"
+
+#include <QComboBox>
+
 namespace lumo {
 
-void TskjHoved::FyllKlasseListe() {}
+bool Avgangstermin(int32_t klassetrinn) {
+    return FilInfo.Termin == "V" && klassetrinn == 10;
+}
 
-void TskjHoved::cbKlasseChange() {}
+void TskjHoved::FyllKlasseListe() {
+    // File order, every class, names as they stand: the box is the data file's class list.
+    MemTable& klasse = tabeller.memKlasse;
+    for (klasse.First(); !klasse.Eof(); klasse.Next())
+        cbKlasse->addItem(platform::TilQt(klasse.AsString("KlasseNavn")), klasse.AsInteger("Id"));
+    cbKlasse->setCurrentIndex(0);
+    klasse.First();
+}
+
+void TskjHoved::cbKlasseChange() {
+    if (cbKlasse->count() == 0)
+        return;
+    // What was edited on the sheets belongs to the class shown so far: store it before the
+    // sheets are refilled.
+    LagreKaraktererTilMinnetabell();
+    LagreMerknaderTilMinnetabell();
+    VisKlasse(cbKlasse->currentData().toInt());
+    pgSiderChange();
+    VisKarakterCelle();
+}
+
+void TskjHoved::VisKlasse(int32_t klasseId) {
+    TilpassMerknadPanel(klasseId);
+    FyllKarakterGrid(klasseId);
+    VisFagKolonner(klasseId);
+}
+
+void TskjHoved::TilpassMerknadPanel(int32_t klasseId) {
+    MemTable& klasse = tabeller.memKlasse;
+    klasse.Locate("Id", {klasseId});
+    // Only a leaving class gets diploma remarks; the print-out remark takes the room otherwise.
+    const bool avgang = Avgangstermin(klasse.AsInteger("KlasseTrinn"));
+    panelMerknadKarUtskr->setFixedHeight(avgang ? 35 : 70);
+    panelMerknadVitnemal->setVisible(avgang);
+    // The remark sheet's column of composed diploma remarks follows the same rule; it comes
+    // with that sheet.
+}
 
 } // namespace lumo

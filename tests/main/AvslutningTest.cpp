@@ -125,10 +125,12 @@ namespace lumo {
 namespace {
 
 TEST_F(Avslutning, FilMedBareHodeOgKaraktererApnesOgLukkesUtenFeil) {
-    // Every other table stays closed; a close without changes must not touch them.
+    // The grade sheet is built from the classes and subjects, here none; every other table
+    // stays closed, and a close without changes must not touch them.
     Linjer fil = test::LitenSkole();
     fil.resize(std::find(fil.begin(), fil.end(), "") - fil.begin());
-    fil.insert(fil.end(), {"", "[ElevKarakter]",
+    fil.insert(fil.end(), {"", "[Klasse]", "Id;KlasseTrinn;KlasseNavn;L\xE6replan", "", "[Fag]",
+                           "Id;Navn;Sortering;L\xE6replan", "", "[ElevKarakter]",
                            "KarakterId;ElevArId;Karakter;Merknad;MerknadKode;LererMerknad", ""});
     TskjHoved* h = StartOgLoggPaa(fil);
     ASSERT_NE(h, nullptr) << (meldinger.bokser.empty() ? "" : meldinger.bokser[0].tekst);

@@ -3,6 +3,7 @@
 
 #include "AppTest.h"
 
+#include "BandGrid.h"
 #include "Hoved.h"
 #include "Tastkoder.h"
 

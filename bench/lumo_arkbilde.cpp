@@ -1,0 +1,53 @@
+// A picture of the main window with a class on the grade sheet, for the documentation.
+//
+//   lumo-arkbilde DATAFILE CLASS OUT.png
+//
+// Builds the main window from the data file as start-up does after the sign-on (the lock file
+// is left alone), chooses the class by its name in the class box, and saves the window as it
+// is drawn. Run it on a screen, e.g. under xvfb-run.
+
+#include "Arkstart.h"
+
+#include "Fargedybde.h"
+#include "Hoved.h"
+#include "LumoApplikasjon.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QTest>
+
+#include <cstdio>
+#include <filesystem>
+
+int main(int argc, char** argv) {
+    using namespace lumo;
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: lumo-arkbilde DATAFILE CLASS OUT.png\n");
+        return 2;
+    }
+    LumoApplikasjon applikasjon(argc, argv);
+    bench::SkrevneMeldinger meldinger;
+    const std::filesystem::path datafil = std::filesystem::absolute(argv[1]);
+    if (datafil.filename() != DataFilNavn) {
+        std::fprintf(stderr, "the data file must be named %s\n", DataFilNavn);
+        return 2;
+    }
+    bench::LesInn(datafil.parent_path(), platform::SkjermFargedybde());
+    TskjHoved* hoved = bench::ByggHovedvindu();
+    if (!hoved)
+        return 1;
+    const int klasse = hoved->cbKlasse->findText(QString::fromLocal8Bit(argv[2]));
+    if (klasse < 0) {
+        std::fprintf(stderr, "no class named %s\n", argv[2]);
+        return 1;
+    }
+    hoved->cbKlasse->setCurrentIndex(klasse);
+    hoved->cbKlasseChange();
+    hoved->activateWindow();
+    QTest::qWaitForWindowExposed(hoved);
+    QTest::qWait(200);
+    const bool lagret = hoved->grab().save(QString::fromLocal8Bit(argv[3]));
+    bench::RivHovedvindu();
+    return lagret && meldinger.feil == 0 ? 0 : 1;
+}

@@ -1,0 +1,207 @@
+// The grade sheet on generated schools: a class change and the build of the main window.
+//
+//   lumo-bench-ark [--scales 1,10] [--reps 11] [--clock cpu|wall]
+//
+// Scale 1 is the reference school (60 classes of 30 students, about 80,000 grades); scale n has
+// n times the classes, each class the same size. For each school, in the same run, offscreen:
+//   (e) start-up: the start-up window's KlargjorHovedvindu (tables, class box, sheets, first
+//       class, window shown) and the event loop's layout and paint of the new window
+//   (f) VisKlasse of one leaving class of 30 students, the fill of the grade sheet included,
+//       alternating with a second such class so that every call is a change; and its parts
+//   (g) the same change with the event loop's layout and paint of the sheet after it
+// Times are the best of the runs in process CPU time by default (--clock wall for elapsed).
+
+#include "Arkstart.h"
+
+#include "BandGrid.h"
+#include "Hoved.h"
+#include "LumoApplikasjon.h"
+#include "Rutiner.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace lumo;
+bool cpuKlokke = true;
+
+double Naa() {
+    if (cpuKlokke) {
+        timespec ts{};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Best of `ganger` runs of f, in seconds; `for_` runs untimed before each.
+double Tid(int ganger, const std::function<void()>& f, const std::function<void()>& for_ = {}) {
+    double best = 0;
+    for (int i = 0; i < ganger; ++i) {
+        if (for_)
+            for_();
+        const double start = Naa();
+        f();
+        const double tid = Naa() - start;
+        best = i == 0 ? tid : std::min(best, tid);
+    }
+    return best;
+}
+
+void TommHendelser() {
+    QCoreApplication::processEvents();
+}
+
+struct Maaling {
+    int skala = 0;
+    int karakterer = 0;
+    int rader = 0, celler = 0; // of the class changed to
+    double oppstart = 0, visKlasse = 0, fyll = 0, fagKolonner = 0, medTegning = 0;
+};
+
+// Two leaving classes (level 10 in the spring term), as far apart in the file as they go.
+std::pair<int32_t, int32_t> ToAvgangsklasser(TskjHoved& h) {
+    std::vector<int32_t> ider;
+    MemTable& klasse = h.tabeller.memKlasse;
+    for (klasse.First(); !klasse.Eof(); klasse.Next())
+        if (Avgangstermin(klasse.AsInteger("KlasseTrinn")))
+            ider.push_back(klasse.AsInteger("Id"));
+    if (ider.size() < 2)
+        throw std::runtime_error("the school has fewer than two leaving classes");
+    return {ider[ider.size() / 2 - 1], ider[ider.size() / 2]};
+}
+
+Maaling Mal(int skala, int ganger, bench::SkrevneMeldinger& meldinger) {
+    Maaling m;
+    m.skala = skala;
+    SkoleValg valg;
+    valg.klasser = 60 * skala;
+    valg.elever = 30;
+    bench::Skolemappe mappe(valg);
+    bench::LesInn(mappe.Sti(), 24);
+
+    m.oppstart = Tid(
+        ganger,
+        [] {
+            if (!bench::ByggHovedvindu())
+                throw std::runtime_error("the main window was not built");
+            TommHendelser();
+        },
+        bench::RivHovedvindu);
+    if (!skjHoved)
+        bench::ByggHovedvindu();
+    TskjHoved& h = *skjHoved;
+    m.karakterer = h.tabeller.memElevKarakter.RecordCount();
+
+    const auto [a, b] = ToAvgangsklasser(h);
+    bool tilA = false;
+    auto neste = [&] {
+        tilA = !tilA;
+        return tilA ? a : b;
+    };
+    m.visKlasse = Tid(ganger * 3, [&] { h.VisKlasse(neste()); });
+    m.fyll = Tid(ganger * 3, [&] { h.FyllKarakterGrid(neste()); });
+    m.fagKolonner = Tid(ganger * 3, [&] { h.VisFagKolonner(neste()); });
+    m.medTegning = Tid(ganger * 3, [&] {
+        h.VisKlasse(neste());
+        TommHendelser();
+    });
+    h.VisKlasse(a);
+    m.rader = h.dxMemGrid.RecordCount();
+    for (BandKolonne* kolonne : h.dbgKarakter->VisteKolonner())
+        m.celler += kolonne->Indeks() >= 4 ? m.rader : 0;
+    bench::RivHovedvindu();
+    if (meldinger.feil)
+        throw std::runtime_error("the program reported errors");
+    return m;
+}
+
+double Ms(double s) {
+    return s * 1000;
+}
+
+void Skriv(const std::vector<Maaling>& maalinger) {
+    std::printf("Times: best of the runs, %s.\n\n", cpuKlokke ? "process CPU time" : "wall clock");
+    std::printf("| school | grades | class: rows, grade cells shown | (e) start-up | (f) VisKlasse "
+                "| of it: FyllKarakterGrid | of it: VisFagKolonner | (g) VisKlasse + layout "
+                "and paint |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    for (const Maaling& m : maalinger)
+        std::printf("| %dx30 | %d | %d, %d | %.1f ms | %.2f ms | %.2f ms | %.2f ms | %.2f ms |\n",
+                    60 * m.skala, m.karakterer, m.rader, m.celler, Ms(m.oppstart), Ms(m.visKlasse),
+                    Ms(m.fyll), Ms(m.fagKolonner), Ms(m.medTegning));
+    std::printf("\nTargets: a class change <= 20 ms at the reference school, and at most 1.3x "
+                "that on a larger school with the class the same size.\n");
+    const Maaling& base = maalinger.front();
+    for (const Maaling& m : maalinger) {
+        std::printf("  %dx30: (f) %.2f ms %s, (g) %.2f ms %s", 60 * m.skala, Ms(m.visKlasse),
+                    Ms(m.visKlasse) <= 20 ? "ok" : "MISSED", Ms(m.medTegning),
+                    Ms(m.medTegning) <= 20 ? "ok" : "MISSED");
+        if (&m != &base)
+            std::printf("; vs %dx30: (f) %.2fx %s, (g) %.2fx %s", 60 * base.skala,
+                        m.visKlasse / base.visKlasse,
+                        m.visKlasse <= 1.3 * base.visKlasse ? "ok" : "MISSED",
+                        m.medTegning / base.medTegning,
+                        m.medTegning <= 1.3 * base.medTegning ? "ok" : "MISSED");
+        std::printf("\n");
+    }
+}
+
+std::vector<int> Skalaer(const std::string& tekst) {
+    std::vector<int> ut;
+    size_t start = 0;
+    while (start <= tekst.size()) {
+        const size_t slutt = std::min(tekst.find(',', start), tekst.size());
+        const int skala = std::atoi(tekst.substr(start, slutt - start).c_str());
+        if (skala < 1)
+            throw std::invalid_argument("--scales takes whole numbers from 1, separated by commas");
+        ut.push_back(skala);
+        start = slutt + 1;
+    }
+    return ut;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    LumoApplikasjon applikasjon(argc, argv);
+    try {
+        std::vector<int> skalaer{1, 10};
+        int ganger = 11;
+        for (int i = 1; i < argc; ++i) {
+            const std::string arg = argv[i];
+            if (arg == "--scales" && i + 1 < argc)
+                skalaer = Skalaer(argv[++i]);
+            else if (arg == "--reps" && i + 1 < argc)
+                ganger = std::max(1, std::atoi(argv[++i]));
+            else if (arg == "--clock" && i + 1 < argc)
+                cpuKlokke = std::string(argv[++i]) != "wall";
+            else
+                throw std::invalid_argument("unknown option " + arg +
+                                            "; use --scales 1,10 --reps 11 --clock cpu|wall");
+        }
+        bench::SkrevneMeldinger meldinger;
+        std::vector<Maaling> maalinger;
+        for (int skala : skalaer)
+            maalinger.push_back(Mal(skala, ganger, meldinger));
+        Skriv(maalinger);
+    } catch (const std::exception& feil) {
+        std::fprintf(stderr, "lumo-bench-ark: %s\n", feil.what());
+        return 1;
+    }
+    return 0;
+}
