@@ -3,25 +3,34 @@
 // One record of a MemTable, and the store the records live in. Internal to the table and its
 // index.
 
-#include "MemTable.h"
+#include "Celle.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace lumo {
 
+// The record's values follow it in memory, one cell per field.
 struct MemRad {
-    Verdi* verdier = nullptr; // one per field, stored right after the record
-    uint64_t orden = 0;       // grows along the table order
-    uint64_t innsatt = 0;     // when the record was first posted; breaks ties when sorting
-    int plass = -1;           // last known position among the visible records (see MemTable)
-    bool synlig = false;      // a member of the visible set
+    uint64_t orden = 0;   // grows along the table order
+    uint64_t innsatt = 0; // when the record was first posted; breaks ties when sorting
+    int plass = -1;       // last known position among the visible records (see MemTable)
+    bool synlig = false;  // a member of the visible set
+
+    Celle* Celler() {
+        return std::launder(
+            reinterpret_cast<Celle*>(reinterpret_cast<std::byte*>(this) + sizeof(MemRad)));
+    }
+    const Celle* Celler() const { return const_cast<MemRad*>(this)->Celler(); }
 };
 
+static_assert(sizeof(MemRad) % alignof(Celle) == 0);
+
 // Records with their values in blocks of many, so that loading a large table does not cost
-// two heap allocations per record. A freed record is reused by the next one.
+// heap allocations per record. A freed record is reused by the next one.
 class RadLager {
 public:
     RadLager() = default;
@@ -30,12 +39,16 @@ public:
 
     // The number of values per record; only while the store is empty.
     void SettAntallFelt(size_t antall);
+    // Room for `antall` more records without another allocation.
+    void Reserver(size_t antall);
     MemRad* Ny();
     void Frigi(MemRad* rad);
     // Releases the blocks; every record must have been freed first.
     void Tom();
 
 private:
+    void NyBlokk(size_t rader);
+
     size_t antallFelt_ = 0;
     size_t steg_ = sizeof(MemRad);
     std::vector<std::unique_ptr<std::byte[]>> blokker_;

@@ -8,6 +8,7 @@
 #include "Tegnsett.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace lumo {
 
@@ -19,16 +20,15 @@ struct MemTable::Indeks {
 
 namespace {
 
-int64_t NokkelDel(const Verdi& verdi) {
-    const auto* tall = std::get_if<int32_t>(&verdi);
-    return tall ? *tall : kNokkelTom;
+int64_t NokkelDel(const Celle& celle) {
+    return celle.ErHeltall() ? celle.Heltall() : kNokkelTom;
 }
 
-Nokkel LagNokkel(const std::vector<int>& felter, const Verdi* verdier) {
+Nokkel LagNokkel(const std::vector<int>& felter, const Celle* celler) {
     Nokkel k;
-    k.a = NokkelDel(verdier[felter[0]]);
+    k.a = NokkelDel(celler[felter[0]]);
     if (felter.size() > 1)
-        k.b = NokkelDel(verdier[felter[1]]);
+        k.b = NokkelDel(celler[felter[1]]);
     return k;
 }
 
@@ -52,6 +52,23 @@ std::optional<bool> TolkBoolsk(std::string_view tekst) {
     if (begynnelseAv("FALSE"))
         return false;
     return std::nullopt;
+}
+
+// The value's text as AsString gives it.
+std::string_view Tekstvisning(const Celle& celle, MemTable::Tallrom& rom) {
+    switch (celle.Slag()) {
+    case Celle::Art::Tom:
+        break;
+    case Celle::Art::Heltall: {
+        const auto slutt = std::to_chars(rom.data(), rom.data() + rom.size(), celle.Heltall()).ptr;
+        return {rom.data(), static_cast<size_t>(slutt - rom.data())};
+    }
+    case Celle::Art::Boolsk:
+        return celle.Boolsk() ? "True" : "False";
+    case Celle::Art::Tekst:
+        return celle.Tekst();
+    }
+    return {};
 }
 
 std::string_view Trim(std::string_view s) {
@@ -80,7 +97,8 @@ bool RadVisning::AsBoolean(std::string_view felt) const {
 
 // ---- Table ----
 
-MemTable::MemTable(std::string navn) : navn_(std::move(navn)), lager_(std::make_unique<RadLager>()) {}
+MemTable::MemTable(std::string navn)
+    : navn_(std::move(navn)), lager_(std::make_unique<RadLager>()) {}
 
 // Without notifying anybody: listeners and handlers may be gone already.
 MemTable::~MemTable() {
@@ -113,8 +131,12 @@ void MemTable::KreverRedigering() const {
 }
 
 void MemTable::SjekkFelt(int felt) const {
-    if (felt < 0 || felt >= static_cast<int>(felter_.size()))
-        Feil("Field number " + std::to_string(felt) + " does not exist");
+    if (static_cast<size_t>(felt) >= felter_.size())
+        UkjentFeltnummer(felt);
+}
+
+void MemTable::UkjentFeltnummer(int felt) const {
+    Feil("Field number " + std::to_string(felt) + " does not exist");
 }
 
 void MemTable::KreverHeltall(int felt) const {
@@ -150,7 +172,7 @@ int MemTable::FeltIndeks(std::string_view navn) const {
 }
 
 template <typename F> void MemTable::Varsle(F&& f) {
-    if (pause_ > 0)
+    if (pause_ > 0 || lyttere_.empty())
         return;
     const auto lyttere = lyttere_; // a listener may remove itself
     for (MemTableLytter* lytter : lyttere)
@@ -284,8 +306,9 @@ void MemTable::SettInnSynlig(int plass, MemRad* rad) {
 }
 
 void MemTable::TilbakeTilFoer(MemRad* rad) {
+    Celle* celler = rad->Celler();
     for (size_t i = 0; i < foer_.size(); ++i)
-        rad->verdier[i] = std::move(foer_[i]);
+        celler[i] = std::move(foer_[i]);
     foer_.clear();
 }
 
@@ -318,6 +341,15 @@ void MemTable::Rullet() {
 
 // ---- Editing ----
 
+void MemTable::Reserve(int antall) {
+    KreverAapen();
+    const size_t n = static_cast<size_t>(std::max(antall, 0));
+    if (n > rader_.size())
+        lager_->Reserver(n - rader_.size());
+    rader_.reserve(n);
+    synlige_.reserve(n);
+}
+
 void MemTable::Append() {
     KreverAapen();
     SjekkBlaModus();
@@ -333,7 +365,7 @@ void MemTable::Edit() {
     if (markor_ < 0)
         Feil("Cannot perform this operation on an empty dataset");
     const MemRad* rad = synlige_[markor_];
-    foer_.assign(rad->verdier, rad->verdier + felter_.size());
+    foer_.assign(rad->Celler(), rad->Celler() + felter_.size());
     tilstand_ = Tilstand::Rediger;
     endret_ = false;
 }
@@ -351,7 +383,10 @@ void MemTable::PostNy() {
     const bool synlig = Godtar(*rad); // a throwing handler leaves the append pending
     rad->innsatt = nesteInnsatt_++;
     const size_t plass = sorterFelt_ >= 0 ? SortertPlass(*rad) : rader_.size();
-    rader_.insert(rader_.begin() + static_cast<std::ptrdiff_t>(plass), rad);
+    if (plass == rader_.size())
+        rader_.push_back(rad);
+    else
+        rader_.insert(rader_.begin() + static_cast<std::ptrdiff_t>(plass), rad);
     ny_ = nullptr;
     if (plass + 1 == rader_.size())
         rad->orden = nesteOrden_++;
@@ -381,7 +416,8 @@ void MemTable::PostEndring() {
     MemRad* rad = synlige_[markor_];
     const bool synlig = Godtar(*rad); // a throwing handler leaves the edit pending
     const int gammel = markor_;
-    const bool flytt = sorterFelt_ >= 0 && Sorteringsverdi(foer_.data()) != Sorteringsverdi(rad->verdier);
+    const bool flytt =
+        sorterFelt_ >= 0 && Sorteringsverdi(foer_.data()) != Sorteringsverdi(rad->Celler());
 
     int ny = gammel;
     if (flytt) {
@@ -459,7 +495,7 @@ void MemTable::Delete() {
         endret_ = false;
     }
     const int plass = markor_;
-    FjernFraIndekser(rad, rad->verdier);
+    FjernFraIndekser(rad, rad->Celler());
     FjernSynlig(plass);
     rader_.erase(rader_.begin() + static_cast<std::ptrdiff_t>(PlassIRader(rad)));
     lager_->Frigi(rad);
@@ -471,21 +507,15 @@ void MemTable::Delete() {
 // ---- Field access ----
 
 std::string MemTable::LesTekst(const MemRad& rad, int felt) const {
-    const Verdi& verdi = rad.verdier[felt];
-    if (const auto* tall = std::get_if<int32_t>(&verdi))
-        return std::to_string(*tall);
-    if (const auto* sann = std::get_if<bool>(&verdi))
-        return *sann ? "True" : "False";
-    if (const auto* tekst = std::get_if<std::string>(&verdi))
-        return *tekst;
-    return {};
+    Tallrom rom;
+    return std::string(Tekstvisning(rad.Celler()[felt], rom));
 }
 
 int32_t MemTable::LesHeltall(const MemRad& rad, int felt) const {
-    const Verdi& verdi = rad.verdier[felt];
-    if (const auto* tall = std::get_if<int32_t>(&verdi))
-        return *tall;
-    if (std::holds_alternative<std::monostate>(verdi))
+    const Celle& celle = rad.Celler()[felt];
+    if (celle.ErHeltall())
+        return celle.Heltall();
+    if (celle.ErTom())
         return 0;
     const std::string tekst = LesTekst(rad, felt);
     if (auto tall = TolkHeltall(tekst))
@@ -495,10 +525,10 @@ int32_t MemTable::LesHeltall(const MemRad& rad, int felt) const {
 }
 
 bool MemTable::LesBoolsk(const MemRad& rad, int felt) const {
-    const Verdi& verdi = rad.verdier[felt];
-    if (const auto* sann = std::get_if<bool>(&verdi))
-        return *sann;
-    if (std::holds_alternative<std::monostate>(verdi))
+    const Celle& celle = rad.Celler()[felt];
+    if (celle.Slag() == Celle::Art::Boolsk)
+        return celle.Boolsk();
+    if (celle.ErTom())
         return false;
     const std::string tekst = LesTekst(rad, felt);
     if (auto sann = TolkBoolsk(tekst))
@@ -507,33 +537,16 @@ bool MemTable::LesBoolsk(const MemRad& rad, int felt) const {
                    "'");
 }
 
-Verdi MemTable::TekstTilVerdi(int felt, std::string_view tekst) const {
-    if (tekst.empty())
-        return std::monostate{};
+void MemTable::UgyldigVerdi(int felt, std::string_view tekst) const {
     const FeltDef& def = felter_[felt];
-    switch (def.type) {
-    case FeltType::Tekst:
-        return std::string(tekst.substr(0, static_cast<size_t>(def.storrelse)));
-    case FeltType::Memo:
-        return std::string(tekst);
-    case FeltType::Heltall:
-        if (auto tall = TolkHeltall(tekst))
-            return *tall;
-        throw LumoFeil("'" + std::string(tekst) + "' is not a valid integer value for field '" +
-                       def.navn + "'");
-    case FeltType::Boolsk:
-        if (auto sann = TolkBoolsk(tekst))
-            return *sann;
-        throw LumoFeil("'" + std::string(tekst) + "' is not a valid boolean value for field '" +
-                       def.navn + "'");
-    }
-    return std::monostate{};
+    throw LumoFeil("'" + std::string(tekst) + "' is not a valid " +
+                   (def.type == FeltType::Boolsk ? "boolean" : "integer") + " value for field '" +
+                   def.navn + "'");
 }
 
-void MemTable::Skriv(int felt, Verdi verdi) {
-    MemRad* rad = tilstand_ == Tilstand::NyPost ? ny_ : synlige_[markor_];
-    rad->verdier[felt] = std::move(verdi);
-    endret_ = true;
+// The record that field writes go to; only while editing.
+MemRad* MemTable::Redigert() const {
+    return tilstand_ == Tilstand::NyPost ? ny_ : synlige_[markor_];
 }
 
 std::string MemTable::AsString(std::string_view felt) const {
@@ -553,7 +566,7 @@ bool MemTable::AsBoolean(std::string_view felt) const {
 bool MemTable::IsNull(std::string_view felt) const {
     const int indeks = FeltIndeks(felt);
     const MemRad* rad = Gjeldende();
-    return !rad || std::holds_alternative<std::monostate>(rad->verdier[indeks]);
+    return !rad || rad->Celler()[indeks].ErTom();
 }
 
 void MemTable::SetAsString(std::string_view felt, std::string_view verdi) {
@@ -563,10 +576,15 @@ void MemTable::SetAsString(std::string_view felt, std::string_view verdi) {
 void MemTable::SetAsInteger(std::string_view felt, int32_t verdi) {
     const int indeks = FeltIndeks(felt);
     KreverRedigering();
-    if (felter_[indeks].type == FeltType::Heltall)
-        Skriv(indeks, verdi);
-    else
-        Skriv(indeks, TekstTilVerdi(indeks, std::to_string(verdi)));
+    if (felter_[indeks].type != FeltType::Heltall) {
+        // Any other kind takes the number as its text.
+        char tall[16];
+        const auto slutt = std::to_chars(tall, tall + sizeof tall, verdi).ptr;
+        SetAsString(indeks, std::string_view(tall, static_cast<size_t>(slutt - tall)));
+        return;
+    }
+    Redigert()->Celler()[indeks].SettHeltall(verdi);
+    endret_ = true;
 }
 
 std::string MemTable::AsString(int felt) const {
@@ -581,22 +599,52 @@ int32_t MemTable::AsInteger(int felt) const {
     return rad ? LesHeltall(*rad, felt) : 0;
 }
 
+// A load writes every value of the file through here, so the common cases come first and
+// without calls: one test before the errors, the text converted straight into the cell. A
+// text that the field cannot take raises the error and leaves the cell as it was.
 void MemTable::SetAsString(int felt, std::string_view verdi) {
-    SjekkFelt(felt);
-    KreverRedigering();
-    Skriv(felt, TekstTilVerdi(felt, verdi));
+    if (static_cast<size_t>(felt) >= felter_.size() || !IsEditing()) {
+        SjekkFelt(felt);
+        KreverRedigering();
+    }
+    Celle& celle = Redigert()->Celler()[felt];
+    if (verdi.empty()) {
+        celle.SettTom();
+    } else {
+        const FeltDef& def = felter_[felt];
+        switch (def.type) {
+        case FeltType::Tekst:
+            celle.SettTekst(verdi.substr(0, static_cast<size_t>(def.storrelse)));
+            break;
+        case FeltType::Memo:
+            celle.SettTekst(verdi);
+            break;
+        case FeltType::Heltall:
+            if (auto tall = TolkHeltall(verdi))
+                celle.SettHeltall(*tall);
+            else
+                UgyldigVerdi(felt, verdi);
+            break;
+        case FeltType::Boolsk:
+            if (auto sann = TolkBoolsk(verdi))
+                celle.SettBoolsk(*sann);
+            else
+                UgyldigVerdi(felt, verdi);
+            break;
+        }
+    }
+    endret_ = true;
 }
 
 void MemTable::AppendAsString(int felt, std::string& ut) const {
+    Tallrom rom;
+    ut += AsStringView(felt, rom);
+}
+
+std::string_view MemTable::AsStringView(int felt, Tallrom& rom) const {
     SjekkFelt(felt);
     const MemRad* rad = Gjeldende();
-    if (!rad)
-        return;
-    const Verdi& verdi = rad->verdier[felt];
-    if (const auto* tekst = std::get_if<std::string>(&verdi))
-        ut += *tekst;
-    else if (!std::holds_alternative<std::monostate>(verdi))
-        ut += LesTekst(*rad, felt);
+    return rad ? Tekstvisning(rad->Celler()[felt], rom) : std::string_view();
 }
 
 std::string MemTable::VerdiTekst(int rad, int felt) const {
@@ -657,25 +705,25 @@ MemTable::Indeks& MemTable::IndeksFor(const std::vector<int>& felter) {
     auto indeks = std::make_unique<Indeks>();
     indeks->felter = felter;
     for (MemRad* rad : rader_)
-        indeks->poster.SettInn(LagNokkel(felter, rad->verdier), rad);
+        indeks->poster.SettInn(LagNokkel(felter, rad->Celler()), rad);
     indekser_.push_back(std::move(indeks));
     return *indekser_.back();
 }
 
 void MemTable::SettInnIIndekser(MemRad* rad) {
     for (auto& indeks : indekser_)
-        indeks->poster.SettInn(LagNokkel(indeks->felter, rad->verdier), rad);
+        indeks->poster.SettInn(LagNokkel(indeks->felter, rad->Celler()), rad);
 }
 
-void MemTable::FjernFraIndekser(MemRad* rad, const Verdi* verdier) {
+void MemTable::FjernFraIndekser(MemRad* rad, const Celle* celler) {
     for (auto& indeks : indekser_)
-        indeks->poster.Fjern(LagNokkel(indeks->felter, verdier), rad);
+        indeks->poster.Fjern(LagNokkel(indeks->felter, celler), rad);
 }
 
-void MemTable::OppdaterIndekser(MemRad* rad, const Verdi* foer) {
+void MemTable::OppdaterIndekser(MemRad* rad, const Celle* foer) {
     for (auto& indeks : indekser_) {
         const Nokkel gammel = LagNokkel(indeks->felter, foer);
-        const Nokkel ny = LagNokkel(indeks->felter, rad->verdier);
+        const Nokkel ny = LagNokkel(indeks->felter, rad->Celler());
         if (gammel == ny)
             continue;
         indeks->poster.Fjern(gammel, rad);
@@ -684,9 +732,8 @@ void MemTable::OppdaterIndekser(MemRad* rad, const Verdi* foer) {
 }
 
 size_t MemTable::PlassIRader(const MemRad* rad) const {
-    auto it = std::lower_bound(
-        rader_.begin(), rader_.end(), rad->orden,
-        [](const MemRad* r, uint64_t orden) { return r->orden < orden; });
+    auto it = std::lower_bound(rader_.begin(), rader_.end(), rad->orden,
+                               [](const MemRad* r, uint64_t orden) { return r->orden < orden; });
     return static_cast<size_t>(it - rader_.begin());
 }
 
@@ -698,8 +745,8 @@ bool MemTable::Godtar(const MemRad& rad) const {
     if (handler_)
         return handler_(RadVisning(*this, rad));
     if (filterFelt_ >= 0) {
-        const auto* tall = std::get_if<int32_t>(&rad.verdier[filterFelt_]);
-        return (tall ? *tall : 0) == filterVerdi_();
+        const Celle& celle = rad.Celler()[filterFelt_];
+        return (celle.ErHeltall() ? celle.Heltall() : 0) == filterVerdi_();
     }
     return true;
 }
@@ -779,20 +826,20 @@ void MemTable::Refilter() {
 
 // ---- Ordering ----
 
-int32_t MemTable::Sorteringsverdi(const Verdi* verdier) const {
-    const auto* tall = std::get_if<int32_t>(&verdier[sorterFelt_]);
-    return tall ? *tall : 0;
+int32_t MemTable::Sorteringsverdi(const Celle* celler) const {
+    const Celle& celle = celler[sorterFelt_];
+    return celle.ErHeltall() ? celle.Heltall() : 0;
 }
 
 // Where a record goes among the others when the table is kept sorted: after every record
 // with a lower key, and among equal keys in the order the records were first posted.
 size_t MemTable::SortertPlass(const MemRad& rad) const {
-    const int32_t verdi = Sorteringsverdi(rad.verdier);
-    auto it = std::upper_bound(rader_.begin(), rader_.end(), rad,
-                               [&](const MemRad& ny, const MemRad* r) {
-                                   const int32_t annen = Sorteringsverdi(r->verdier);
-                                   return verdi != annen ? verdi < annen : ny.innsatt < r->innsatt;
-                               });
+    const int32_t verdi = Sorteringsverdi(rad.Celler());
+    auto it =
+        std::upper_bound(rader_.begin(), rader_.end(), rad, [&](const MemRad& ny, const MemRad* r) {
+            const int32_t annen = Sorteringsverdi(r->Celler());
+            return verdi != annen ? verdi < annen : ny.innsatt < r->innsatt;
+        });
     return static_cast<size_t>(it - rader_.begin());
 }
 
@@ -816,17 +863,16 @@ void MemTable::SetSortField(std::string_view felt) {
         return;
 
     MemRad* gjeldende = markor_ >= 0 ? synlige_[markor_] : nullptr;
-    std::sort(rader_.begin(), rader_.end(),
-              [&](const MemRad* a, const MemRad* b) {
-                  const int32_t va = Sorteringsverdi(a->verdier);
-                  const int32_t vb = Sorteringsverdi(b->verdier);
-                  return va != vb ? va < vb : a->innsatt < b->innsatt;
-              });
+    std::sort(rader_.begin(), rader_.end(), [&](const MemRad* a, const MemRad* b) {
+        const int32_t va = Sorteringsverdi(a->Celler());
+        const int32_t vb = Sorteringsverdi(b->Celler());
+        return va != vb ? va < vb : a->innsatt < b->innsatt;
+    });
     NyNummerering();
     for (auto& indeks : indekser_) {
         indeks->poster.Tom();
         for (MemRad* rad : rader_)
-            indeks->poster.SettInn(LagNokkel(indeks->felter, rad->verdier), rad);
+            indeks->poster.SettInn(LagNokkel(indeks->felter, rad->Celler()), rad);
     }
     synlige_.clear();
     for (MemRad* rad : rader_)

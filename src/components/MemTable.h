@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -8,7 +9,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <variant>
 #include <vector>
 
 namespace lumo {
@@ -21,9 +21,7 @@ struct FeltDef {
     int storrelse = 0; // text fields only: the most characters the field holds
 };
 
-// One value of a record. monostate is the empty value of every kind.
-using Verdi = std::variant<std::monostate, int32_t, bool, std::string>;
-
+class Celle;
 struct MemRad;
 class RadLager;
 class MemTable;
@@ -99,6 +97,9 @@ public:
     // Moves the cursor to the visible record at that position (ignored when out of range).
     void GoTo(int rad);
 
+    // Room for `antall` records in all, so that appending that many allocates nothing more.
+    void Reserve(int antall);
+
     // Editing.
     void Append();
     void Edit();
@@ -120,6 +121,10 @@ public:
     void SetAsString(int felt, std::string_view verdi);
     // Appends the field's text (as AsString gives it) to `ut`, without a string of its own.
     void AppendAsString(int felt, std::string& ut) const;
+    // The field's text as AsString gives it, without a copy: a view of the stored text, or of
+    // `rom` where a number or a truth value is written out. Valid until the record changes.
+    using Tallrom = std::array<char, 12>;
+    std::string_view AsStringView(int felt, Tallrom& rom) const;
 
     // Reading any visible record by position, without moving the cursor (for the grid model).
     std::string VerdiTekst(int rad, int felt) const;
@@ -167,14 +172,15 @@ private:
     void KreverAapen() const;
     void KreverRedigering() const;
     void SjekkFelt(int felt) const;
+    [[noreturn]] void UkjentFeltnummer(int felt) const;
     void KreverHeltall(int felt) const;
     void SjekkBlaModus();
     const MemRad* Gjeldende() const;
     std::string LesTekst(const MemRad& rad, int felt) const;
     int32_t LesHeltall(const MemRad& rad, int felt) const;
     bool LesBoolsk(const MemRad& rad, int felt) const;
-    void Skriv(int felt, Verdi verdi);
-    Verdi TekstTilVerdi(int felt, std::string_view tekst) const;
+    MemRad* Redigert() const;
+    [[noreturn]] void UgyldigVerdi(int felt, std::string_view tekst) const;
 
     void PostNy();
     void PostEndring();
@@ -189,7 +195,7 @@ private:
     void SettEtterFjerning(int plass);
     void Rullet();
 
-    int32_t Sorteringsverdi(const Verdi* verdier) const;
+    int32_t Sorteringsverdi(const Celle* celler) const;
     size_t SortertPlass(const MemRad& rad) const;
     void NyNummerering();
     size_t PlassIRader(const MemRad* rad) const;
@@ -197,8 +203,8 @@ private:
     Indeks& HentIndeks(std::string_view nokkelFelter);
     Indeks& IndeksFor(const std::vector<int>& felter);
     void SettInnIIndekser(MemRad* rad);
-    void FjernFraIndekser(MemRad* rad, const Verdi* verdier);
-    void OppdaterIndekser(MemRad* rad, const Verdi* foer);
+    void FjernFraIndekser(MemRad* rad, const Celle* celler);
+    void OppdaterIndekser(MemRad* rad, const Celle* foer);
 
     template <typename F> void Varsle(F&& f);
 
@@ -218,9 +224,9 @@ private:
     uint64_t nesteOrden_ = 0;
     uint64_t nesteInnsatt_ = 0;
 
-    MemRad* ny_ = nullptr; // record being appended, not yet in rader_
-    std::vector<Verdi> foer_;    // the edited record as it was at Edit, for Cancel and indexes
-    bool endret_ = false;        // a field was written since Append/Edit
+    MemRad* ny_ = nullptr;    // record being appended, not yet in rader_
+    std::vector<Celle> foer_; // the edited record as it was at Edit, for Cancel and indexes
+    bool endret_ = false;     // a field was written since Append/Edit
 
     bool filtrert_ = false;
     FilterHandler handler_;

@@ -8,6 +8,7 @@
 #include "Feil.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -38,6 +39,33 @@ public:
     Opptatt& operator=(const Opptatt&) = delete;
 };
 
+// The bytes with their bits inverted, in place, eight at a time.
+void KomplementerHer(char* bytes, size_t antall) {
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= antall; i += sizeof(uint64_t)) {
+        uint64_t ord;
+        std::memcpy(&ord, bytes + i, sizeof ord);
+        ord = ~ord;
+        std::memcpy(bytes + i, &ord, sizeof ord);
+    }
+    for (; i < antall; ++i)
+        bytes[i] = static_cast<char>(~static_cast<unsigned char>(bytes[i]));
+}
+
+// The first `tegn` in [fra, til), or `til`.
+const char* Finn(const char* fra, const char* til, char tegn) {
+    const void* funnet = std::memchr(fra, tegn, static_cast<size_t>(til - fra));
+    return funnet ? static_cast<const char*>(funnet) : til;
+}
+
+size_t Tell(std::string_view tekst, char tegn) {
+    size_t antall = 0;
+    const char* const slutt = tekst.data() + tekst.size();
+    for (const char* p = Finn(tekst.data(), slutt, tegn); p != slutt; p = Finn(p + 1, slutt, tegn))
+        ++antall;
+    return antall;
+}
+
 [[noreturn]] void IoFeil(const std::string& hva, const std::string& sti, int feilkode) {
     throw IOFeil("I/O error " + hva + " '" + sti + "': " + std::strerror(feilkode));
 }
@@ -48,17 +76,26 @@ Linjer LesFil(const std::string& sti) {
     std::FILE* f = std::fopen(sti.c_str(), "r+b");
     if (!f)
         IoFeil("reading", sti, errno);
+    // Read straight into a string of the file's size, then on to the end in case it grew.
     std::string bytes;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        const long storrelse = std::ftell(f);
+        if (storrelse > 0)
+            bytes.resize(static_cast<size_t>(storrelse));
+        std::rewind(f);
+    }
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
     char buf[1 << 16];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+    while (!std::ferror(f) && (n = std::fread(buf, 1, sizeof buf, f)) > 0)
         bytes.append(buf, n);
     const bool feil = std::ferror(f);
     const int kode = errno;
     std::fclose(f);
     if (feil)
         IoFeil("reading", sti, kode);
-    return DelLinjer(Komplementer(bytes));
+    KomplementerHer(bytes.data(), bytes.size());
+    return DelLinjer(bytes);
 }
 
 #ifdef _WIN32
@@ -132,9 +169,8 @@ void SkrivAtomisk(const std::string& sti, const std::string& bytes) {
 } // namespace
 
 std::string Komplementer(std::string_view bytes) {
-    std::string ut(bytes.size(), '\0');
-    for (size_t i = 0; i < bytes.size(); ++i)
-        ut[i] = static_cast<char>(~static_cast<unsigned char>(bytes[i]));
+    std::string ut(bytes);
+    KomplementerHer(ut.data(), ut.size());
     return ut;
 }
 
@@ -145,21 +181,37 @@ Linjer DelLinjer(std::string_view tekst) {
         tekst = tekst.substr(0, nul);
 
     Linjer linjer;
-    size_t start = 0;
-    const size_t n = tekst.size();
-    size_t i = 0;
-    while (i < n) {
-        const char c = tekst[i];
-        if (c == '\r' || c == '\n') {
-            linjer.emplace_back(tekst.substr(start, i - start));
-            i += (c == '\r' && i + 1 < n && tekst[i + 1] == '\n') ? 2 : 1;
-            start = i;
+    if (tekst.empty())
+        return linjer;
+    // Room for every line at once, counted by the kind of line end the text uses.
+    size_t antall = Tell(tekst, '\n');
+    if (antall == 0)
+        antall = Tell(tekst, '\r');
+    linjer.reserve(antall + 1);
+
+    // Lines are found with the library's byte search rather than byte by byte. The next LF is
+    // kept until the lines pass it, so that a text with CR alone is not searched over and
+    // over for an LF that is not there.
+    const char* p = tekst.data();
+    const char* const slutt = p + tekst.size();
+    const char* lf = Finn(p, slutt, '\n');
+    while (p != slutt) {
+        if (lf < p)
+            lf = Finn(p, slutt, '\n');
+        const char* cr = Finn(p, lf, '\r');
+        if (cr != lf) {
+            // CR LF is one line end, CR alone another.
+            linjer.emplace_back(p, static_cast<size_t>(cr - p));
+            p = cr + 1;
+            if (p != slutt && *p == '\n')
+                ++p;
         } else {
-            ++i;
+            linjer.emplace_back(p, static_cast<size_t>(lf - p));
+            if (lf == slutt)
+                break;
+            p = lf + 1;
         }
     }
-    if (start < n)
-        linjer.emplace_back(tekst.substr(start));
     return linjer;
 }
 
@@ -167,27 +219,20 @@ std::string SlaaSammenLinjer(const Linjer& linjer) {
     size_t lengde = 0;
     for (const auto& l : linjer)
         lengde += l.size() + 2;
-    std::string tekst;
-    tekst.reserve(lengde);
+    std::string tekst(lengde, '\0');
+    char* ut = tekst.data();
     for (const auto& l : linjer) {
-        tekst += l;
-        tekst += "\r\n";
+        std::memcpy(ut, l.data(), l.size());
+        ut += l.size();
+        *ut++ = '\r';
+        *ut++ = '\n';
     }
     return tekst;
 }
 
 std::string Koder(const Linjer& linjer) {
-    size_t lengde = 0;
-    for (const auto& l : linjer)
-        lengde += l.size() + 2;
-    std::string bytes(lengde, '\0');
-    char* ut = bytes.data();
-    for (const auto& l : linjer) {
-        for (char c : l)
-            *ut++ = static_cast<char>(~static_cast<unsigned char>(c));
-        *ut++ = static_cast<char>(~'\r');
-        *ut++ = static_cast<char>(~'\n');
-    }
+    std::string bytes = SlaaSammenLinjer(linjer);
+    KomplementerHer(bytes.data(), bytes.size());
     return bytes;
 }
 

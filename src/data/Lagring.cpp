@@ -17,27 +17,29 @@ struct Kolonne {
     bool merket; // CR LF becomes "|"
 };
 
-// CR LF becomes "|" in the part of `rad` from `fra` on.
-void SettMarkorer(std::string& rad, size_t fra) {
-    size_t til = fra;
-    for (size_t i = fra; i < rad.size(); ++i) {
-        if (rad[i] == '\r' && i + 1 < rad.size() && rad[i + 1] == '\n') {
-            rad[til++] = '|';
-            ++i;
-        } else {
-            rad[til++] = rad[i];
+// Appends the value with each CR LF as "|".
+void LeggTilMerket(std::string& rad, std::string_view verdi) {
+    size_t fra = 0;
+    for (size_t cr = verdi.find('\r'); cr != std::string_view::npos;
+         cr = verdi.find('\r', cr + 1)) {
+        if (cr + 1 < verdi.size() && verdi[cr + 1] == '\n') {
+            rad.append(verdi.substr(fra, cr - fra));
+            rad += '|';
+            fra = cr + 2;
         }
     }
-    rad.resize(til);
+    rad.append(verdi.substr(fra));
 }
 
 // A ";" would split the value in two, a lone CR or LF would split the row, and a NUL would end
 // the whole file when it is read again. Such a value is refused before anything is written.
 void SjekkBarbar(const MemTable& t, const char* felt, std::string_view verdi) {
-    const auto pos = verdi.find_first_of(std::string_view(";\r\n\0", 4));
-    if (pos == std::string_view::npos)
+    const auto pos = std::find_if(verdi.begin(), verdi.end(), [](char c) {
+        return c == ';' || c == '\r' || c == '\n' || c == '\0';
+    });
+    if (pos == verdi.end())
         return;
-    const char c = verdi[pos];
+    const char c = *pos;
     const std::string hva = c == ';'    ? "\";\""
                             : c == '\0' ? "a NUL character"
                                         : "a line break that is not CR LF";
@@ -51,21 +53,26 @@ std::vector<std::string> LagRader(MemTable& t, std::initializer_list<Kolonne> ko
         felt.emplace_back(t.FeltIndeks(k.felt), k.merket);
     std::vector<std::string> rader;
     rader.reserve(static_cast<size_t>(t.RecordCount()));
+    // Each row is composed in one buffer and then copied out at its exact size.
+    std::string rad;
+    MemTable::Tallrom rom;
     t.First();
     while (!t.Eof()) {
-        std::string rad;
+        rad.clear();
         size_t i = 0;
         for (const auto& k : kolonner) {
             const auto& [indeks, merket] = felt[i];
             if (i++ > 0)
                 rad += ';';
             const size_t fra = rad.size();
-            t.AppendAsString(indeks, rad);
+            const std::string_view verdi = t.AsStringView(indeks, rom);
             if (merket)
-                SettMarkorer(rad, fra);
+                LeggTilMerket(rad, verdi);
+            else
+                rad.append(verdi);
             SjekkBarbar(t, k.felt, std::string_view(rad).substr(fra));
         }
-        rader.push_back(std::move(rad));
+        rader.emplace_back(rad);
         t.Next();
     }
     return rader;
@@ -111,18 +118,30 @@ void Omskriv(Linjer& linjer, const char* seksjonslinje, std::vector<std::string>
     ErstattRader(linjer, p, q, std::move(rader));
 }
 
+// As Omskriv on a copy of `data`, without copying the old rows only to replace them: the grades
+// are most of the file.
+Linjer KopiMedRader(const Linjer& data, const char* seksjonslinje, std::vector<std::string> rader) {
+    const auto [p, q] = RadOmraade(data, seksjonslinje);
+    const auto ved = [&](size_t i) { return data.begin() + static_cast<std::ptrdiff_t>(i); };
+    Linjer linjer;
+    linjer.reserve(data.size() - (q - p) + rader.size());
+    linjer.insert(linjer.end(), data.begin(), ved(p));
+    linjer.insert(linjer.end(), std::make_move_iterator(rader.rbegin()),
+                  std::make_move_iterator(rader.rend()));
+    linjer.insert(linjer.end(), ved(q), data.end());
+    return linjer;
+}
+
 } // namespace
 
 Linjer LagLagreLinjer(const Linjer& data, Tabeller& t) {
-    Linjer linjer = data;
-
-    Omskriv(linjer, "[ElevKarakter]",
-            LagRader(t.memElevKarakter, {{"KarakterId", false},
-                                         {"ElevArId", false},
-                                         {"Karakter", false},
-                                         {"Merknad", true},
-                                         {"MerknadKode", true},
-                                         {"LererMerknad", true}}));
+    Linjer linjer = KopiMedRader(data, "[ElevKarakter]",
+                                 LagRader(t.memElevKarakter, {{"KarakterId", false},
+                                                              {"ElevArId", false},
+                                                              {"Karakter", false},
+                                                              {"Merknad", true},
+                                                              {"MerknadKode", true},
+                                                              {"LererMerknad", true}}));
     Omskriv(linjer, "[ElevAr]",
             LagRader(t.memElevAr, {{"Id", false},
                                    {"KlasseId", false},

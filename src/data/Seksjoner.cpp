@@ -9,6 +9,10 @@
 #include "Feil.h"
 #include "Tegnsett.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
 namespace lumo {
 
 namespace {
@@ -27,27 +31,53 @@ const std::string& LinjeVed(const Linjer& linjer, size_t indeks) {
     return linjer[indeks];
 }
 
-// The fields of a line, each trimmed: what HentFelt gives for n = 1, 2, ... in one pass.
-void DelFelt(std::string_view linje, char skille, std::vector<std::string_view>& ut) {
-    ut.clear();
-    size_t start = 0;
-    while (true) {
-        const auto pos = linje.find(skille, start);
-        std::string_view felt = linje.substr(
-            start, pos == std::string_view::npos ? std::string_view::npos : pos - start);
-        while (!felt.empty() && ErKontrolltegn(felt.front()))
-            felt.remove_prefix(1);
-        while (!felt.empty() && ErKontrolltegn(felt.back()))
-            felt.remove_suffix(1);
-        ut.push_back(felt);
-        if (pos == std::string_view::npos)
-            return;
-        start = pos + 1;
+// The fields of a line one at a time, each trimmed: what HentFelt gives for n = 1, 2, ...,
+// in one pass; past the last field, empty ones. Rows are short and their fields shorter, so a
+// plain scan beats a search call per field.
+class FeltLeser {
+public:
+    FeltLeser(std::string_view linje, char skille)
+        : p_(linje.data()), slutt_(linje.data() + linje.size()), skille_(skille) {}
+
+    bool Mer() const { return !ferdig_; }
+
+    std::string_view Neste() {
+        if (ferdig_)
+            return {};
+        const char* felt = p_;
+        while (p_ != slutt_ && *p_ != skille_)
+            ++p_;
+        const char* feltSlutt = p_;
+        if (p_ == slutt_)
+            ferdig_ = true;
+        else
+            ++p_;
+        while (felt != feltSlutt && ErKontrolltegn(*felt))
+            ++felt;
+        while (feltSlutt != felt && ErKontrolltegn(feltSlutt[-1]))
+            --feltSlutt;
+        return {felt, static_cast<size_t>(feltSlutt - felt)};
     }
+
+private:
+    const char* p_;
+    const char* slutt_;
+    char skille_;
+    bool ferdig_ = false;
+};
+
+std::vector<std::string_view> DelFelt(std::string_view linje, char skille) {
+    std::vector<std::string_view> felt;
+    FeltLeser leser(linje, skille);
+    do
+        felt.push_back(leser.Neste());
+    while (leser.Mer());
+    return felt;
 }
 
 bool HarMarkor(const MemTable& t, int felt) {
-    return t.AsString(felt).find('|') != std::string::npos;
+    MemTable::Tallrom rom;
+    return t.AsStringView(felt, rom).find('|') != std::string_view::npos;
 }
 
 void ErstattMarkorer(MemTable& t, int felt) {
@@ -139,8 +169,10 @@ int FinnSeksjon(const Linjer& linjer, std::string_view seksjonslinje) {
     return -1;
 }
 
-void LesSeksjon(const std::string& seksjonslinje, MemTable& tabell) {
-    const int s = FinnSeksjon(DataLinjer, seksjonslinje);
+namespace {
+
+// As LesSeksjon with the section line already found at `s` (-1: none).
+void LesSeksjonVed(int s, const std::string& seksjonslinje, MemTable& tabell) {
     if (s < 0)
         return;
     if (tabell.Active())
@@ -151,8 +183,13 @@ void LesSeksjon(const std::string& seksjonslinje, MemTable& tabell) {
     try {
         const std::string& navnLinje = LinjeVed(DataLinjer, p);
         ++p;
-        std::vector<std::string_view> navn, verdier;
-        DelFelt(navnLinje, ';', navn);
+        const std::vector<std::string_view> navn = DelFelt(navnLinje, ';');
+        // The rows run to the first empty line; knowing their number up front spares the
+        // table growing its storage step by step.
+        size_t slutt = p;
+        while (slutt < DataLinjer.size() && !DataLinjer[slutt].empty())
+            ++slutt;
+        tabell.Reserve(static_cast<int>(slutt - p));
         // Field names are looked up while the first row is written, name by name, so that a
         // bad name and a bad value are reported in the order they stand in the file.
         std::vector<int> felt;
@@ -166,12 +203,12 @@ void LesSeksjon(const std::string& seksjonslinje, MemTable& tabell) {
                 ++p;
                 continue;
             }
-            DelFelt(rad, ';', verdier);
             tabell.Append();
+            FeltLeser verdier(rad, ';');
             for (size_t i = 0; i < navn.size(); ++i) {
                 if (i == felt.size())
                     felt.push_back(FeltINavnLinje(tabell, navn[i], s + 1));
-                tabell.SetAsString(felt[i], i < verdier.size() ? verdier[i] : std::string_view());
+                tabell.SetAsString(felt[i], verdier.Neste());
             }
             tabell.Post();
             ++p;
@@ -182,6 +219,45 @@ void LesSeksjon(const std::string& seksjonslinje, MemTable& tabell) {
             e.linje = static_cast<int>(p) + 1;
         throw;
     }
+}
+
+// FinnSeksjon for several section lines in one pass over the lines: a large file's rows are
+// gone through once instead of once per section.
+template <size_t N>
+std::array<int, N> FinnSeksjoner(const Linjer& linjer, const std::array<std::string, N>& navn) {
+    std::array<int, N> plass;
+    plass.fill(-1);
+    // Only a line of the length of a section line, starting with a byte that one of them could
+    // start with, needs comparing.
+    std::array<bool, 256> forste{};
+    size_t kortest = SIZE_MAX, lengst = 0;
+    for (const auto& n : navn) {
+        const unsigned char start = platform::StorBokstav(static_cast<unsigned char>(n.at(0)));
+        for (int c = 0; c < 256; ++c)
+            if (platform::StorBokstav(static_cast<unsigned char>(c)) == start)
+                forste[static_cast<size_t>(c)] = true;
+        kortest = std::min(kortest, n.size());
+        lengst = std::max(lengst, n.size());
+    }
+    size_t igjen = N;
+    for (size_t i = 0; i < linjer.size() && igjen > 0; ++i) {
+        const std::string& l = linjer[i];
+        if (l.size() < kortest || l.size() > lengst || !forste[static_cast<unsigned char>(l[0])])
+            continue;
+        for (size_t k = 0; k < N; ++k) {
+            if (plass[k] < 0 && platform::LikUtenomStorSma(l, navn[k])) {
+                plass[k] = static_cast<int>(i);
+                --igjen;
+            }
+        }
+    }
+    return plass;
+}
+
+} // namespace
+
+void LesSeksjon(const std::string& seksjonslinje, MemTable& tabell) {
+    LesSeksjonVed(FinnSeksjon(DataLinjer, seksjonslinje), seksjonslinje, tabell);
 }
 
 void LesTabeller(Tabeller& t) {
@@ -197,8 +273,13 @@ void LesTabeller(Tabeller& t) {
         {"[ElevVitnemalMerknad]", &t.memElevVitnemalMerknad},
         {"[VitnemalMerknad]", &t.memVitnemalmerknad},
     };
-    for (const auto& [linje, tabell] : seksjoner)
-        LesSeksjon(linje, *tabell);
+    constexpr size_t kAntall = std::size(seksjoner);
+    std::array<std::string, kAntall> linjer;
+    for (size_t i = 0; i < kAntall; ++i)
+        linjer[i] = seksjoner[i].first;
+    const std::array<int, kAntall> plass = FinnSeksjoner(DataLinjer, linjer);
+    for (size_t i = 0; i < kAntall; ++i)
+        LesSeksjonVed(plass[i], linjer[i], *seksjoner[i].second);
 
     GjenopprettLinjeskift(t.memElevKarakter, {"LererMerknad", "Merknad", "MerknadKode"},
                           {"MerknadKode", "LererMerknad", "Merknad"});

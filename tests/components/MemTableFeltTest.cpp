@@ -253,5 +253,69 @@ TEST(MemTableFelt, FieldNumberOutsideTheTableIsRefused) {
     EXPECT_EQ(t->VerdiTekst(1, 0), "");
 }
 
+// Values are kept in cells with room for 15 bytes of text; the cut to the field's size must not
+// care which side of that a text falls on.
+TEST(MemTableFelt, TextIsCutToTheFieldSizeOnBothSidesOfFifteenBytes) {
+    const std::string lang = "0123456789abcdefghij";
+    for (int storrelse : {1, 14, 15, 16, 17}) {
+        MemTable t("memTest");
+        t.AddField("Felt", FeltType::Tekst, storrelse);
+        t.Open();
+        for (size_t lengde = 1; lengde <= lang.size(); ++lengde) {
+            t.Append();
+            t.SetAsString(0, lang.substr(0, lengde));
+            t.Post();
+        }
+        for (int rad = 0; rad < t.RecordCount(); ++rad) {
+            const size_t lengde = static_cast<size_t>(rad) + 1;
+            EXPECT_EQ(t.VerdiTekst(rad, 0),
+                      lang.substr(0, std::min(lengde, static_cast<size_t>(storrelse))))
+                << "size " << storrelse << ", " << lengde << " bytes";
+        }
+    }
+}
+
+TEST(MemTableFelt, CancelRestoresShortAndLongTextsAndNumbers) {
+    const std::string lang(300, 'x');
+    auto t =
+        LagTabell("memTest", {{"Kort", FeltType::Tekst, 40}, {"Memo", FeltType::Memo}, {"Tall"}},
+                  {"abc;" + lang + ";5"});
+    t->Edit();
+    t->SetAsString("Kort", lang);
+    t->SetAsString("Memo", "kort");
+    t->SetAsString("Tall", "");
+    t->Cancel();
+    EXPECT_EQ(t->AsString("Kort"), "abc");
+    EXPECT_EQ(t->AsString("Memo"), lang);
+    EXPECT_EQ(t->AsInteger("Tall"), 5);
+    // A text written from the record's own value.
+    t->Edit();
+    MemTable::Tallrom rom;
+    t->SetAsString("Kort", t->AsStringView(1, rom).substr(0, 20));
+    t->SetAsString("Memo", t->AsStringView(1, rom).substr(100));
+    t->Post();
+    EXPECT_EQ(t->AsString("Kort"), lang.substr(0, 20));
+    EXPECT_EQ(t->AsString("Memo"), lang.substr(100));
+}
+
+TEST(MemTableFelt, StringViewGivesWhatAsStringGives) {
+    const std::string memo = "en\r\nto " + std::string(40, 'z');
+    auto t = LagTabell("memTest",
+                       {{"Tall"},
+                        {"Flagg", FeltType::Boolsk},
+                        {"Navn", FeltType::Tekst, 10},
+                        {"Memo", FeltType::Memo}},
+                       {"-2147483648;t;Kari;" + memo, "17;f;;", ";;;"});
+    MemTable::Tallrom rom;
+    for (t->First(); !t->Eof(); t->Next())
+        for (int felt = 0; felt < 4; ++felt)
+            EXPECT_EQ(t->AsStringView(felt, rom), t->AsString(felt))
+                << "record " << t->RecNo() << ", field " << felt;
+    EXPECT_EQ(FeilTekst([&] { t->AsStringView(4, rom); }),
+              "memTest: Field number 4 does not exist");
+    auto tom = LagTabell("memTest", {{"Tall"}}, {});
+    EXPECT_EQ(tom->AsStringView(0, rom), "");
+}
+
 } // namespace
 } // namespace lumo::test

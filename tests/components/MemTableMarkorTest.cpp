@@ -328,5 +328,37 @@ TEST(MemTableSortering, SetOnAClosedTableOrdersWhatIsAppendedLater) {
     EXPECT_EQ(t.AsString("ElevNr"), "1");
 }
 
+TEST(MemTableMarkor, ReserveMakesRoomWithoutTouchingTheRecords) {
+    auto t = LagElever({"1;10;1;Kari", "2;10;2;Ola"});
+    t->Next();
+    t->Reserve(5000);
+    EXPECT_EQ(t->RecordCount(), 2);
+    EXPECT_EQ(t->RecNo(), 1);
+    for (int i = 3; i <= 3000; ++i) {
+        t->Append();
+        t->SetAsInteger("Id", i);
+        t->SetAsString("Navn", "Elev " + std::to_string(i));
+        t->Post();
+    }
+    t->Reserve(10); // less than there is: nothing to do
+    t->Reserve(-1);
+    ASSERT_EQ(t->RecordCount(), 3000);
+    EXPECT_EQ(Synlige(*t, "Navn").front(), "Kari");
+    EXPECT_EQ(t->VerdiTekst(2999, 3), "Elev 3000");
+    ASSERT_TRUE(t->Locate("Id", {1500}));
+    EXPECT_EQ(t->AsString("Navn"), "Elev 1500");
+    // A record deleted after the reserve, and another appended.
+    t->Delete();
+    t->Reserve(4000);
+    t->Append();
+    t->SetAsInteger("Id", 1500);
+    t->Post();
+    EXPECT_EQ(t->RecordCount(), 3000);
+
+    t->Close();
+    EXPECT_EQ(FeilTekst([&] { t->Reserve(10); }),
+              "memElev: Cannot perform this operation on a closed dataset");
+}
+
 } // namespace
 } // namespace lumo::test
