@@ -9,6 +9,7 @@
 //   (f) VisKlasse of one leaving class of 30 students, the fill of the grade sheet included,
 //       alternating with a second such class so that every call is a change; and its parts
 //   (g) the same change with the event loop's layout and paint of the sheet after it
+//   (h) switching the grade table's filter on and off once, as every fill does
 // Times are the best of the runs in process CPU time by default (--clock wall for elapsed).
 
 #include "Arkstart.h"
@@ -68,7 +69,7 @@ struct Maaling {
     int skala = 0;
     int karakterer = 0;
     int rader = 0, celler = 0; // of the class changed to
-    double oppstart = 0, visKlasse = 0, fyll = 0, fagKolonner = 0, medTegning = 0;
+    double oppstart = 0, visKlasse = 0, fyll = 0, fagKolonner = 0, medTegning = 0, filter = 0;
 };
 
 // Two leaving classes (level 10 in the spring term), as far apart in the file as they go.
@@ -118,6 +119,11 @@ Maaling Mal(int skala, int ganger, bench::SkrevneMeldinger& meldinger) {
         h.VisKlasse(neste());
         TommHendelser();
     });
+    MemTable& karakter = h.tabeller.memElevKarakter;
+    m.filter = Tid(ganger * 3, [&] {
+        karakter.SetFiltered(true);
+        karakter.SetFiltered(false);
+    });
     h.VisKlasse(a);
     m.rader = h.dxMemGrid.RecordCount();
     for (BandKolonne* kolonne : h.dbgKarakter->VisteKolonner())
@@ -136,12 +142,13 @@ void Skriv(const std::vector<Maaling>& maalinger) {
     std::printf("Times: best of the runs, %s.\n\n", cpuKlokke ? "process CPU time" : "wall clock");
     std::printf("| school | grades | class: rows, grade cells shown | (e) start-up | (f) VisKlasse "
                 "| of it: FyllKarakterGrid | of it: VisFagKolonner | (g) VisKlasse + layout "
-                "and paint |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
+                "and paint | (h) grade filter on and off |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const Maaling& m : maalinger)
-        std::printf("| %dx30 | %d | %d, %d | %.1f ms | %.2f ms | %.2f ms | %.2f ms | %.2f ms |\n",
+        std::printf("| %dx30 | %d | %d, %d | %.1f ms | %.2f ms | %.2f ms | %.2f ms | %.2f ms "
+                    "| %.2f ms |\n",
                     60 * m.skala, m.karakterer, m.rader, m.celler, Ms(m.oppstart), Ms(m.visKlasse),
-                    Ms(m.fyll), Ms(m.fagKolonner), Ms(m.medTegning));
+                    Ms(m.fyll), Ms(m.fagKolonner), Ms(m.medTegning), Ms(m.filter));
     std::printf("\nTargets: a class change <= 20 ms at the reference school, and at most 1.3x "
                 "that on a larger school with the class the same size.\n");
     const Maaling& base = maalinger.front();
