@@ -128,8 +128,6 @@ void TskjHoved::dbgKarakterCustomDrawCell(int rad, const BandKolonne& kolonne,
         return;
     const std::string merknader =
         dxMemGrid.VerdiTekst(rad, dxMemGrid.FeltIndeks("KarakterIdMerknad"));
-    if (merknader.size() < 2)
-        return;
     // The grade kind's id as the field name writes it after the "F".
     const std::string id = kolonne.Felt().substr(1);
     if (merknader.find(";" + id + ";") != std::string::npos)
