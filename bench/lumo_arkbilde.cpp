@@ -45,7 +45,10 @@ int main(int argc, char** argv) {
     hoved->cbKlasse->setCurrentIndex(klasse);
     hoved->cbKlasseChange();
     hoved->activateWindow();
-    QTest::qWaitForWindowExposed(hoved);
+    if (!QTest::qWaitForWindowExposed(hoved)) {
+        std::fprintf(stderr, "the main window was never shown\n");
+        return 1;
+    }
     QTest::qWait(200);
     const bool lagret = hoved->grab().save(QString::fromLocal8Bit(argv[3]));
     bench::RivHovedvindu();
