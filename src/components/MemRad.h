@@ -17,8 +17,9 @@ namespace lumo {
 struct MemRad {
     uint64_t orden = 0;   // grows along the table order
     uint64_t innsatt = 0; // when the record was first posted; breaks ties when sorting
-    int plass = -1;       // last known position among the visible records (see MemTable)
-    bool synlig = false;  // a member of the visible set
+    int plass = -1;       // last known position among the filtered records (see MemTable)
+    int raderPlass = -1;  // last known position in the table (see MemTable)
+    uint64_t synlig = 0;  // the filter pass that let the record through (see MemTable)
 
     Celle* Celler() {
         return std::launder(

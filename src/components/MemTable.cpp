@@ -8,7 +8,6 @@
 #include "Tegnsett.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace lumo {
 
@@ -55,14 +54,26 @@ std::optional<bool> TolkBoolsk(std::string_view tekst) {
 }
 
 // The value's text as AsString gives it.
-std::string_view Tekstvisning(const Celle& celle, MemTable::Tallrom& rom) {
+// The number in decimal, written from the back of `rom`: a save writes every key this way.
+std::string_view Desimalt(int32_t tall, MemTable::Tallrom& rom) {
+    char* const slutt = rom.data() + rom.size();
+    char* p = slutt;
+    uint32_t rest = tall < 0 ? 0u - static_cast<uint32_t>(tall) : static_cast<uint32_t>(tall);
+    do {
+        *--p = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (tall < 0)
+        *--p = '-';
+    return {p, static_cast<size_t>(slutt - p)};
+}
+
+inline std::string_view Tekstvisning(const Celle& celle, MemTable::Tallrom& rom) {
     switch (celle.Slag()) {
     case Celle::Art::Tom:
         break;
-    case Celle::Art::Heltall: {
-        const auto slutt = std::to_chars(rom.data(), rom.data() + rom.size(), celle.Heltall()).ptr;
-        return {rom.data(), static_cast<size_t>(slutt - rom.data())};
-    }
+    case Celle::Art::Heltall:
+        return Desimalt(celle.Heltall(), rom);
     case Celle::Art::Boolsk:
         return celle.Boolsk() ? "True" : "False";
     case Celle::Art::Tekst:
@@ -185,6 +196,8 @@ void MemTable::Open() {
     if (Active())
         return;
     lager_->SettAntallFelt(felter_.size());
+    alle_ = AlleSynlige();
+    synlige_.clear();
     tilstand_ = Tilstand::Bla;
     markor_ = -1;
     eof_ = true;
@@ -202,6 +215,7 @@ void MemTable::Close() {
     for (auto& indeks : indekser_)
         indeks->poster.Tom();
     plassGyldigTil_ = 0;
+    raderGyldigTil_ = 0;
     markor_ = -1;
     eof_ = true;
     nesteOrden_ = 0;
@@ -224,15 +238,15 @@ void MemTable::SjekkBlaModus() {
 void MemTable::First() {
     KreverAapen();
     SjekkBlaModus();
-    markor_ = synlige_.empty() ? -1 : 0;
-    eof_ = synlige_.empty();
+    markor_ = Synlige().empty() ? -1 : 0;
+    eof_ = Synlige().empty();
     Rullet();
 }
 
 void MemTable::Next() {
     KreverAapen();
     SjekkBlaModus();
-    if (markor_ >= 0 && markor_ + 1 < static_cast<int>(synlige_.size())) {
+    if (markor_ >= 0 && markor_ + 1 < static_cast<int>(Synlige().size())) {
         ++markor_;
         eof_ = false;
         Rullet();
@@ -246,7 +260,7 @@ bool MemTable::Eof() const {
 }
 
 int MemTable::RecordCount() const {
-    return Active() ? static_cast<int>(synlige_.size()) : 0;
+    return Active() ? static_cast<int>(Synlige().size()) : 0;
 }
 
 int MemTable::RecNo() const {
@@ -258,7 +272,7 @@ int MemTable::RecNo() const {
 void MemTable::GoTo(int rad) {
     KreverAapen();
     SjekkBlaModus();
-    if (rad < 0 || rad >= static_cast<int>(synlige_.size()))
+    if (rad < 0 || rad >= static_cast<int>(Synlige().size()))
         return;
     markor_ = rad;
     eof_ = false;
@@ -270,12 +284,13 @@ const MemRad* MemTable::Gjeldende() const {
         return ny_;
     if (!Active() || markor_ < 0)
         return nullptr;
-    return synlige_[markor_];
+    return Synlige()[markor_];
 }
 
 int MemTable::SynligPlass(uint64_t orden) const {
-    return static_cast<int>(std::lower_bound(synlige_.begin(), synlige_.end(), orden, ForOrden) -
-                            synlige_.begin());
+    const auto& synlige = Synlige();
+    return static_cast<int>(std::lower_bound(synlige.begin(), synlige.end(), orden, ForOrden) -
+                            synlige.begin());
 }
 
 // Positions among the visible records are cached in the records. The first plassGyldigTil_
@@ -283,6 +298,8 @@ int MemTable::SynligPlass(uint64_t orden) const {
 // the positions after it are renumbered when next asked for. Appending at the end, the common
 // case, keeps every position valid, so Locate finds a record's position without a search.
 int MemTable::PlassAv(MemRad* rad) {
+    if (alle_)
+        return RaderPlass(rad);
     if (rad->plass < 0 || rad->plass >= plassGyldigTil_) {
         const int antall = static_cast<int>(synlige_.size());
         for (int i = plassGyldigTil_; i < antall; ++i)
@@ -292,7 +309,21 @@ int MemTable::PlassAv(MemRad* rad) {
     return rad->plass;
 }
 
+// The same for the table's own order, which filters do not touch.
+int MemTable::RaderPlass(MemRad* rad) {
+    if (rad->raderPlass < 0 || rad->raderPlass >= raderGyldigTil_) {
+        const int antall = static_cast<int>(rader_.size());
+        for (int i = raderGyldigTil_; i < antall; ++i)
+            rader_[i]->raderPlass = i;
+        raderGyldigTil_ = antall;
+    }
+    return rad->raderPlass;
+}
+
+// Without a filter the visible records are rader_, which the caller has changed already.
 void MemTable::SettInnSynlig(int plass, MemRad* rad) {
+    if (alle_)
+        return;
     const int antall = static_cast<int>(synlige_.size());
     if (plass == antall) {
         synlige_.push_back(rad);
@@ -313,6 +344,8 @@ void MemTable::TilbakeTilFoer(MemRad* rad) {
 }
 
 void MemTable::FjernSynlig(int plass) {
+    if (alle_)
+        return;
     synlige_.erase(synlige_.begin() + plass);
     plassGyldigTil_ = std::min(plassGyldigTil_, plass);
 }
@@ -320,7 +353,7 @@ void MemTable::FjernSynlig(int plass) {
 // The cursor after a record at `plass` left the visible set: on the record that took its
 // place, or on the last one with Eof set when there is none after it.
 void MemTable::SettEtterFjerning(int plass) {
-    const int antall = static_cast<int>(synlige_.size());
+    const int antall = static_cast<int>(Synlige().size());
     if (antall == 0) {
         markor_ = -1;
         eof_ = true;
@@ -347,7 +380,6 @@ void MemTable::Reserve(int antall) {
     if (n > rader_.size())
         lager_->Reserver(n - rader_.size());
     rader_.reserve(n);
-    synlige_.reserve(n);
 }
 
 void MemTable::Append() {
@@ -364,7 +396,7 @@ void MemTable::Edit() {
         return;
     if (markor_ < 0)
         Feil("Cannot perform this operation on an empty dataset");
-    const MemRad* rad = synlige_[markor_];
+    const MemRad* rad = Synlige()[markor_];
     foer_.assign(rad->Celler(), rad->Celler() + felter_.size());
     tilstand_ = Tilstand::Rediger;
     endret_ = false;
@@ -383,10 +415,16 @@ void MemTable::PostNy() {
     const bool synlig = Godtar(*rad); // a throwing handler leaves the append pending
     rad->innsatt = nesteInnsatt_++;
     const size_t plass = sorterFelt_ >= 0 ? SortertPlass(*rad) : rader_.size();
-    if (plass == rader_.size())
+    if (plass == rader_.size()) {
+        if (raderGyldigTil_ == static_cast<int>(plass)) {
+            rad->raderPlass = static_cast<int>(plass);
+            ++raderGyldigTil_;
+        }
         rader_.push_back(rad);
-    else
+    } else {
         rader_.insert(rader_.begin() + static_cast<std::ptrdiff_t>(plass), rad);
+        RaderEndret(static_cast<int>(plass));
+    }
     ny_ = nullptr;
     if (plass + 1 == rader_.size())
         rad->orden = nesteOrden_++;
@@ -397,11 +435,12 @@ void MemTable::PostNy() {
     endret_ = false;
 
     // Appending at the end of the table is the common case; it needs no search.
-    const int synligPlass = synlige_.empty() || synlige_.back()->orden < rad->orden
+    const int synligPlass = alle_ ? static_cast<int>(plass)
+                            : synlige_.empty() || synlige_.back()->orden < rad->orden
                                 ? static_cast<int>(synlige_.size())
                                 : SynligPlass(rad->orden);
+    MerkSynlig(rad, synlig);
     if (synlig) {
-        rad->synlig = true;
         SettInnSynlig(synligPlass, rad);
         markor_ = synligPlass;
         eof_ = false;
@@ -413,7 +452,7 @@ void MemTable::PostNy() {
 }
 
 void MemTable::PostEndring() {
-    MemRad* rad = synlige_[markor_];
+    MemRad* rad = Synlige()[markor_];
     const bool synlig = Godtar(*rad); // a throwing handler leaves the edit pending
     const int gammel = markor_;
     const bool flytt =
@@ -423,23 +462,23 @@ void MemTable::PostEndring() {
     if (flytt) {
         FjernFraIndekser(rad, foer_.data());
         FjernSynlig(gammel);
-        rad->synlig = false;
         const size_t fra = PlassIRader(rad);
         rader_.erase(rader_.begin() + static_cast<std::ptrdiff_t>(fra));
         const size_t til = SortertPlass(*rad);
         rader_.insert(rader_.begin() + static_cast<std::ptrdiff_t>(til), rad);
+        RaderEndret(static_cast<int>(std::min(fra, til)));
         NyNummerering();
         SettInnIIndekser(rad);
+        MerkSynlig(rad, synlig);
         if (synlig) {
             ny = SynligPlass(rad->orden);
             SettInnSynlig(ny, rad);
-            rad->synlig = true;
         }
     } else {
         OppdaterIndekser(rad, foer_.data());
         if (!synlig) {
             FjernSynlig(gammel);
-            rad->synlig = false;
+            MerkSynlig(rad, false);
         }
     }
     foer_.clear();
@@ -468,7 +507,7 @@ void MemTable::Cancel() {
         tilstand_ = Tilstand::Bla;
         endret_ = false;
     } else if (tilstand_ == Tilstand::Rediger) {
-        TilbakeTilFoer(synlige_[markor_]);
+        TilbakeTilFoer(Synlige()[markor_]);
         tilstand_ = Tilstand::Bla;
         const bool varEndret = endret_;
         endret_ = false;
@@ -487,7 +526,7 @@ void MemTable::Delete() {
     }
     if (markor_ < 0)
         Feil("Cannot perform this operation on an empty dataset");
-    MemRad* rad = synlige_[markor_];
+    MemRad* rad = Synlige()[markor_];
     if (tilstand_ == Tilstand::Rediger) {
         // The indexes still hold the record under the values it had at Edit.
         TilbakeTilFoer(rad);
@@ -497,7 +536,9 @@ void MemTable::Delete() {
     const int plass = markor_;
     FjernFraIndekser(rad, rad->Celler());
     FjernSynlig(plass);
-    rader_.erase(rader_.begin() + static_cast<std::ptrdiff_t>(PlassIRader(rad)));
+    const size_t iRader = PlassIRader(rad);
+    rader_.erase(rader_.begin() + static_cast<std::ptrdiff_t>(iRader));
+    RaderEndret(static_cast<int>(iRader));
     lager_->Frigi(rad);
     Varsle([plass](MemTableLytter* l) { l->RadFjernet(plass); });
     SettEtterFjerning(plass);
@@ -546,7 +587,7 @@ void MemTable::UgyldigVerdi(int felt, std::string_view tekst) const {
 
 // The record that field writes go to; only while editing.
 MemRad* MemTable::Redigert() const {
-    return tilstand_ == Tilstand::NyPost ? ny_ : synlige_[markor_];
+    return tilstand_ == Tilstand::NyPost ? ny_ : Synlige()[markor_];
 }
 
 std::string MemTable::AsString(std::string_view felt) const {
@@ -578,9 +619,8 @@ void MemTable::SetAsInteger(std::string_view felt, int32_t verdi) {
     KreverRedigering();
     if (felter_[indeks].type != FeltType::Heltall) {
         // Any other kind takes the number as its text.
-        char tall[16];
-        const auto slutt = std::to_chars(tall, tall + sizeof tall, verdi).ptr;
-        SetAsString(indeks, std::string_view(tall, static_cast<size_t>(slutt - tall)));
+        Tallrom rom;
+        SetAsString(indeks, Desimalt(verdi, rom));
         return;
     }
     Redigert()->Celler()[indeks].SettHeltall(verdi);
@@ -648,10 +688,10 @@ std::string_view MemTable::AsStringView(int felt, Tallrom& rom) const {
 }
 
 std::string MemTable::VerdiTekst(int rad, int felt) const {
-    if (!Active() || rad < 0 || rad >= static_cast<int>(synlige_.size()) || felt < 0 ||
+    if (!Active() || rad < 0 || rad >= static_cast<int>(Synlige().size()) || felt < 0 ||
         felt >= static_cast<int>(felter_.size()))
         return {};
-    return LesTekst(*synlige_[rad], felt);
+    return LesTekst(*Synlige()[rad], felt);
 }
 
 // ---- Locate and indexes ----
@@ -667,7 +707,7 @@ bool MemTable::Locate(std::string_view nokkelFelter, std::initializer_list<int32
     const auto* v = verdier.begin();
     const Nokkel nokkel{v[0], verdier.size() > 1 ? v[1] : 0};
     for (MemRad* rad : indeks.poster.Finn(nokkel)) {
-        if (rad->synlig) {
+        if (ErSynlig(rad)) {
             markor_ = PlassAv(rad);
             eof_ = false;
             Rullet();
@@ -731,10 +771,8 @@ void MemTable::OppdaterIndekser(MemRad* rad, const Celle* foer) {
     }
 }
 
-size_t MemTable::PlassIRader(const MemRad* rad) const {
-    auto it = std::lower_bound(rader_.begin(), rader_.end(), rad->orden,
-                               [](const MemRad* r, uint64_t orden) { return r->orden < orden; });
-    return static_cast<size_t>(it - rader_.begin());
+size_t MemTable::PlassIRader(MemRad* rad) {
+    return static_cast<size_t>(RaderPlass(rad));
 }
 
 // ---- Filtering ----
@@ -751,34 +789,51 @@ bool MemTable::Godtar(const MemRad& rad) const {
     return true;
 }
 
+bool MemTable::ErSynlig(const MemRad* rad) const {
+    return alle_ || rad->synlig == filterPass_;
+}
+
+void MemTable::MerkSynlig(MemRad* rad, bool synlig) {
+    rad->synlig = synlig ? filterPass_ : 0;
+}
+
+bool MemTable::AlleSynlige() const {
+    return !filtrert_ || (!handler_ && filterFelt_ < 0);
+}
+
 void MemTable::BrukFilter() {
-    std::vector<MemRad*> nye;
-    if (filtrert_ && handler_) {
-        for (MemRad* rad : rader_)
-            if (handler_(RadVisning(*this, *rad)))
-                nye.push_back(rad);
-    } else if (filtrert_ && filterFelt_ >= 0) {
-        // Answered from the index: the records holding the value, plus the empty ones when
-        // the value is 0, merged back into table order.
-        const int32_t verdi = filterVerdi_();
-        Indeks& indeks = IndeksFor({filterFelt_});
-        const auto like = indeks.poster.Finn({verdi, 0});
-        const auto tomme =
-            verdi == 0 ? indeks.poster.Finn({kNokkelTom, 0}) : std::span<MemRad* const>();
-        nye.reserve(like.size() + tomme.size());
-        std::merge(like.begin(), like.end(), tomme.begin(), tomme.end(), std::back_inserter(nye),
-                   [](const MemRad* a, const MemRad* b) { return a->orden < b->orden; });
+    if (AlleSynlige()) {
+        alle_ = true;
+        synlige_.clear();
     } else {
-        nye = rader_;
+        std::vector<MemRad*> nye;
+        if (handler_) {
+            for (MemRad* rad : rader_)
+                if (handler_(RadVisning(*this, *rad)))
+                    nye.push_back(rad);
+        } else {
+            // Answered from the index: the records holding the value, plus the empty ones when
+            // the value is 0, merged back into table order.
+            const int32_t verdi = filterVerdi_();
+            Indeks& indeks = IndeksFor({filterFelt_});
+            const auto like = indeks.poster.Finn({verdi, 0});
+            const auto tomme =
+                verdi == 0 ? indeks.poster.Finn({kNokkelTom, 0}) : std::span<MemRad* const>();
+            nye.reserve(like.size() + tomme.size());
+            std::merge(like.begin(), like.end(), tomme.begin(), tomme.end(),
+                       std::back_inserter(nye),
+                       [](const MemRad* a, const MemRad* b) { return a->orden < b->orden; });
+        }
+        // A new pass number makes every earlier mark stale at once.
+        ++filterPass_;
+        for (MemRad* rad : nye)
+            MerkSynlig(rad, true);
+        synlige_ = std::move(nye);
+        alle_ = false;
     }
-    for (MemRad* rad : synlige_)
-        rad->synlig = false;
-    for (MemRad* rad : nye)
-        rad->synlig = true;
-    synlige_ = std::move(nye);
     plassGyldigTil_ = 0;
-    markor_ = synlige_.empty() ? -1 : 0;
-    eof_ = synlige_.empty();
+    markor_ = Synlige().empty() ? -1 : 0;
+    eof_ = Synlige().empty();
     Varsle([](MemTableLytter* l) { l->Nullstilt(); });
     Rullet();
 }
@@ -862,7 +917,7 @@ void MemTable::SetSortField(std::string_view felt) {
     if (!Active())
         return;
 
-    MemRad* gjeldende = markor_ >= 0 ? synlige_[markor_] : nullptr;
+    MemRad* gjeldende = markor_ >= 0 ? Synlige()[markor_] : nullptr;
     std::sort(rader_.begin(), rader_.end(), [&](const MemRad* a, const MemRad* b) {
         const int32_t va = Sorteringsverdi(a->Celler());
         const int32_t vb = Sorteringsverdi(b->Celler());
@@ -874,11 +929,14 @@ void MemTable::SetSortField(std::string_view felt) {
         for (MemRad* rad : rader_)
             indeks->poster.SettInn(LagNokkel(indeks->felter, rad->Celler()), rad);
     }
-    synlige_.clear();
-    for (MemRad* rad : rader_)
-        if (rad->synlig)
-            synlige_.push_back(rad);
+    if (!alle_) {
+        synlige_.clear();
+        for (MemRad* rad : rader_)
+            if (ErSynlig(rad))
+                synlige_.push_back(rad);
+    }
     plassGyldigTil_ = 0;
+    raderGyldigTil_ = 0;
     if (gjeldende)
         markor_ = PlassAv(gjeldende);
     Varsle([](MemTableLytter* l) { l->Nullstilt(); });

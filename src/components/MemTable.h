@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -190,6 +191,13 @@ private:
     int PlassAv(MemRad* rad);
     void SettInnSynlig(int plass, MemRad* rad);
     void FjernSynlig(int plass);
+    std::vector<MemRad*>& Synlige() { return alle_ ? rader_ : synlige_; }
+    const std::vector<MemRad*>& Synlige() const { return alle_ ? rader_ : synlige_; }
+    bool ErSynlig(const MemRad* rad) const;
+    void MerkSynlig(MemRad* rad, bool synlig);
+    int RaderPlass(MemRad* rad);
+    void RaderEndret(int fra) { raderGyldigTil_ = std::min(raderGyldigTil_, fra); }
+    bool AlleSynlige() const;
     void TilbakeTilFoer(MemRad* rad);
     void FrigiRader();
     void SettEtterFjerning(int plass);
@@ -198,7 +206,7 @@ private:
     int32_t Sorteringsverdi(const Celle* celler) const;
     size_t SortertPlass(const MemRad& rad) const;
     void NyNummerering();
-    size_t PlassIRader(const MemRad* rad) const;
+    size_t PlassIRader(MemRad* rad);
 
     Indeks& HentIndeks(std::string_view nokkelFelter);
     Indeks& IndeksFor(const std::vector<int>& felter);
@@ -219,7 +227,14 @@ private:
     std::vector<MemRad*> rader_;
     std::vector<MemRad*> synlige_; // visible records, table order
     int plassGyldigTil_ = 0;       // see PlassAv
-    int markor_ = -1;              // index into synlige_; -1 only when nothing is visible
+    int raderGyldigTil_ = 0;       // see RaderPlass
+    // While no filter narrows the table, every record is visible and the visible records are
+    // rader_ itself: switching a filter off then costs nothing, and switching one on costs the
+    // records it lets through. With a filter, a record is visible when its `synlig` holds the
+    // number of the filter pass that let it through.
+    bool alle_ = true;
+    uint64_t filterPass_ = 1;
+    int markor_ = -1; // index into synlige_; -1 only when nothing is visible
     bool eof_ = true;
     uint64_t nesteOrden_ = 0;
     uint64_t nesteInnsatt_ = 0;
