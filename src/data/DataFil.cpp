@@ -7,10 +7,12 @@
 
 #include "Feil.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #ifdef _WIN32
 #include <io.h>
@@ -98,18 +100,60 @@ Linjer LesFil(const std::string& sti) {
     return DelLinjer(bytes);
 }
 
+// The file's bytes for the lines, handed to `skriv(data, n)` a piece of at most 1 MiB at a time:
+// a large school is not held in memory a second time, and each piece is written while it is
+// still in the processor's cache. False as soon as `skriv` is.
+template <typename F> bool SkrivKodet(const Linjer& linjer, F&& skriv) {
+    constexpr size_t kBit = size_t{1} << 20;
+    const auto bit = std::make_unique_for_overwrite<char[]>(kBit);
+    size_t brukt = 0;
+    const auto send = [&] {
+        KomplementerHer(bit.get(), brukt);
+        const bool ok = brukt == 0 || skriv(bit.get(), brukt);
+        brukt = 0;
+        return ok;
+    };
+    const auto legg = [&](const char* data, size_t n) {
+        while (n > 0) {
+            if (brukt == kBit && !send())
+                return false;
+            const size_t del = std::min(n, kBit - brukt);
+            std::memcpy(bit.get() + brukt, data, del);
+            brukt += del;
+            data += del;
+            n -= del;
+        }
+        return true;
+    };
+    for (const auto& l : linjer) {
+        if (brukt + l.size() + 2 <= kBit) {
+            std::memcpy(bit.get() + brukt, l.data(), l.size());
+            brukt += l.size();
+            bit[brukt++] = '\r';
+            bit[brukt++] = '\n';
+        } else if (!legg(l.data(), l.size()) || !legg("\r\n", 2)) {
+            return false;
+        }
+    }
+    return send();
+}
+
 #ifdef _WIN32
 
-void SkrivAtomisk(const std::string& sti, const std::string& bytes) {
+void SkrivAtomisk(const std::string& sti, const Linjer& linjer) {
     const std::string tmp = sti + ".tmp";
     HANDLE h = CreateFileA(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         IoFeil("writing", sti, EACCES);
-    DWORD skrevet = 0;
     const bool ok =
-        WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &skrevet, nullptr) &&
-        skrevet == bytes.size() && FlushFileBuffers(h);
+        SkrivKodet(linjer,
+                   [&](const char* data, size_t n) {
+                       DWORD skrevet = 0;
+                       return WriteFile(h, data, static_cast<DWORD>(n), &skrevet, nullptr) &&
+                              skrevet == n;
+                   }) &&
+        FlushFileBuffers(h);
     CloseHandle(h);
     if (!ok || !MoveFileExA(tmp.c_str(), sti.c_str(),
                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
@@ -120,7 +164,7 @@ void SkrivAtomisk(const std::string& sti, const std::string& bytes) {
 
 #else
 
-void SkrivAtomisk(const std::string& sti, const std::string& bytes) {
+void SkrivAtomisk(const std::string& sti, const Linjer& linjer) {
     const auto skille = sti.find_last_of('/');
     const std::string mappe = skille == std::string::npos ? "." : sti.substr(0, skille + 1);
     std::string mal = sti + ".XXXXXX";
@@ -138,14 +182,17 @@ void SkrivAtomisk(const std::string& sti, const std::string& bytes) {
         ::umask(maske);
         ::fchmod(fd, 0666 & ~maske);
     }
-    size_t skrevet = 0;
-    while (kode == 0 && skrevet < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + skrevet, bytes.size() - skrevet);
-        if (n < 0 && errno != EINTR)
-            kode = errno;
-        else if (n > 0)
-            skrevet += static_cast<size_t>(n);
-    }
+    SkrivKodet(linjer, [&](const char* data, size_t antall) {
+        size_t skrevet = 0;
+        while (kode == 0 && skrevet < antall) {
+            const ssize_t n = ::write(fd, data + skrevet, antall - skrevet);
+            if (n < 0 && errno != EINTR)
+                kode = errno;
+            else if (n > 0)
+                skrevet += static_cast<size_t>(n);
+        }
+        return kode == 0;
+    });
     if (kode == 0 && ::fsync(fd) != 0)
         kode = errno;
     if (::close(fd) != 0 && kode == 0)
@@ -239,7 +286,7 @@ std::string Koder(const Linjer& linjer) {
 void OverforDatafil(std::string_view retning, const std::string& sti) {
     Opptatt markor;
     if (retning == "U") {
-        SkrivAtomisk(sti, Koder(LagreLinjer));
+        SkrivAtomisk(sti, LagreLinjer);
     } else {
         // Read into a new list first, so that a failed read leaves DataLinjer as it was.
         Linjer lest = LesFil(sti);

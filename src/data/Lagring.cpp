@@ -17,20 +17,6 @@ struct Kolonne {
     bool merket; // CR LF becomes "|"
 };
 
-// Appends the value with each CR LF as "|".
-void LeggTilMerket(std::string& rad, std::string_view verdi) {
-    size_t fra = 0;
-    for (size_t cr = verdi.find('\r'); cr != std::string_view::npos;
-         cr = verdi.find('\r', cr + 1)) {
-        if (cr + 1 < verdi.size() && verdi[cr + 1] == '\n') {
-            rad.append(verdi.substr(fra, cr - fra));
-            rad += '|';
-            fra = cr + 2;
-        }
-    }
-    rad.append(verdi.substr(fra));
-}
-
 // A ";" would split the value in two, a lone CR or LF would split the row, and a NUL would end
 // the whole file when it is read again. Such a value is refused before anything is written.
 void SjekkBarbar(const MemTable& t, const char* felt, std::string_view verdi) {
@@ -47,59 +33,136 @@ void SjekkBarbar(const MemTable& t, const char* felt, std::string_view verdi) {
                    "' cannot be saved in the data file: it contains " + hva);
 }
 
-std::vector<std::string> LagRader(MemTable& t, std::initializer_list<Kolonne> kolonner) {
+// A row being composed, in room kept from row to row so that a row costs no allocation until
+// it is copied out at its own size.
+class Radbygger {
+public:
+    void Ny() { lengde_ = 0; }
+    std::string_view Rad() const { return {rom_.data(), lengde_}; }
+    std::string_view Fra(size_t fra) const { return Rad().substr(fra); }
+    size_t Lengde() const { return lengde_; }
+
+    void Skille() { *Plass(1) = ';'; }
+
+    // Appends the value as the file carries it, with each CR LF as "|" where the column says
+    // so. False when the value holds a character that the file cannot carry.
+    bool Verdi(std::string_view verdi, bool merket) {
+        char* ut = Plass(verdi.size());
+        const char* const start = ut;
+        bool barbar = true;
+        for (size_t i = 0; i < verdi.size(); ++i) {
+            char c = verdi[i];
+            if (c == ';' || static_cast<unsigned char>(c) <= '\r') {
+                if (merket && c == '\r' && i + 1 < verdi.size() && verdi[i + 1] == '\n') {
+                    c = '|';
+                    ++i;
+                } else if (c == ';' || c == '\r' || c == '\n' || c == '\0') {
+                    barbar = false;
+                }
+            }
+            *ut++ = c;
+        }
+        lengde_ -= verdi.size() - static_cast<size_t>(ut - start);
+        return barbar;
+    }
+
+private:
+    // Room for n more bytes, counted as written; returns where they go.
+    char* Plass(size_t n) {
+        if (lengde_ + n > rom_.size())
+            Voks(lengde_ + n);
+        char* p = rom_.data() + lengde_;
+        lengde_ += n;
+        return p;
+    }
+    void Voks(size_t minst) { rom_.resize(std::max(2 * rom_.size(), minst)); }
+
+    std::string rom_ = std::string(256, '\0');
+    size_t lengde_ = 0;
+};
+
+// Composes the rows of the table's visible records in table order, handing each to `ny`.
+// The rows of the table's visible records as the save writes them: in the reverse of the table's
+// order, the last record's row first. Each row of the save goes in at the first row's place, in
+// front of the one before it, and the administration system reads them that way. The rows go
+// into `ut` at `fra`, straight to their places, the table's count of records telling where; a
+// walk that gives another number of rows than counted still puts them all in order.
+void LagRader(MemTable& t, std::initializer_list<Kolonne> kolonner, Linjer& ut, size_t fra) {
     std::vector<std::pair<int, bool>> felt;
     for (const auto& k : kolonner)
         felt.emplace_back(t.FeltIndeks(k.felt), k.merket);
-    std::vector<std::string> rader;
-    rader.reserve(static_cast<size_t>(t.RecordCount()));
-    // Each row is composed in one buffer and then copied out at its exact size.
-    std::string rad;
+    const size_t antall = static_cast<size_t>(t.RecordCount());
+    ut.insert(ut.begin() + static_cast<std::ptrdiff_t>(fra), antall, std::string());
+    std::vector<std::string> flere;
+    size_t n = 0;
+    Radbygger rad;
     MemTable::Tallrom rom;
     t.First();
     while (!t.Eof()) {
-        rad.clear();
+        rad.Ny();
         size_t i = 0;
         for (const auto& k : kolonner) {
             const auto& [indeks, merket] = felt[i];
             if (i++ > 0)
-                rad += ';';
-            const size_t fra = rad.size();
-            const std::string_view verdi = t.AsStringView(indeks, rom);
-            if (merket)
-                LeggTilMerket(rad, verdi);
-            else
-                rad.append(verdi);
-            SjekkBarbar(t, k.felt, std::string_view(rad).substr(fra));
+                rad.Skille();
+            const size_t start = rad.Lengde();
+            if (!rad.Verdi(t.AsStringView(indeks, rom), merket))
+                SjekkBarbar(t, k.felt, rad.Fra(start));
         }
-        rader.emplace_back(rad);
+        if (n < antall)
+            ut[fra + antall - 1 - n] = std::string(rad.Rad());
+        else
+            flere.emplace_back(rad.Rad());
+        ++n;
         t.Next();
     }
+    const auto plass = ut.begin() + static_cast<std::ptrdiff_t>(fra);
+    if (n < antall)
+        ut.erase(plass, plass + static_cast<std::ptrdiff_t>(antall - n));
+    else
+        ut.insert(plass, std::make_move_iterator(flere.rbegin()),
+                  std::make_move_iterator(flere.rend()));
+}
+
+Linjer LagRader(MemTable& t, std::initializer_list<Kolonne> kolonner) {
+    Linjer rader;
+    LagRader(t, kolonner, rader, 0);
     return rader;
 }
 
 // The rows of the section: from the line after the field-name line up to the first empty line.
 // A line of only blanks or control characters is no row (the loader skips it too), so it is
-// removed with the rows instead of ending the section early.
-std::pair<size_t, size_t> RadOmraade(const Linjer& linjer, const char* seksjonslinje) {
+// removed with the rows instead of ending the section early. Without such rows, the error
+// that says why.
+struct Omraade {
+    size_t p = 0, q = 0;
+    std::string feil;
+};
+
+Omraade FinnRadOmraade(const Linjer& linjer, const char* seksjonslinje) {
     const int s = FinnSeksjon(linjer, seksjonslinje);
     if (s < 0)
-        throw LumoFeil(std::string("The data file has no section ") + seksjonslinje +
-                       "; nothing was saved");
+        return {0, 0,
+                std::string("The data file has no section ") + seksjonslinje +
+                    "; nothing was saved"};
     const size_t p = static_cast<size_t>(s) + 2;
     size_t q = p;
     while (q < linjer.size() && !linjer[q].empty())
         ++q;
     if (q >= linjer.size())
-        throw LumoFeil("List index out of bounds (" + std::to_string(p) + ")");
-    return {p, q};
+        return {0, 0, "List index out of bounds (" + std::to_string(p) + ")"};
+    return {p, q, {}};
 }
 
-// The old rows [p, q) give way to the new ones. The new rows stand in the reverse of the
-// table's order, the table's last record first: each row of the save goes in at the first row's
-// place, in front of the one before it, and the administration system reads them that way.
-void ErstattRader(Linjer& linjer, size_t p, size_t q, std::vector<std::string> rader) {
-    std::reverse(rader.begin(), rader.end());
+std::pair<size_t, size_t> RadOmraade(const Linjer& linjer, const char* seksjonslinje) {
+    Omraade o = FinnRadOmraade(linjer, seksjonslinje);
+    if (!o.feil.empty())
+        throw LumoFeil(o.feil);
+    return {o.p, o.q};
+}
+
+// The old rows [p, q) give way to the new ones, which are in the order they are written in.
+void ErstattRader(Linjer& linjer, size_t p, size_t q, Linjer rader) {
     const size_t gamle = q - p;
     const size_t felles = std::min(gamle, rader.size());
     std::move(rader.begin(), rader.begin() + static_cast<std::ptrdiff_t>(felles),
@@ -113,35 +176,38 @@ void ErstattRader(Linjer& linjer, size_t p, size_t q, std::vector<std::string> r
                      linjer.begin() + static_cast<std::ptrdiff_t>(q));
 }
 
-void Omskriv(Linjer& linjer, const char* seksjonslinje, std::vector<std::string> rader) {
+void Omskriv(Linjer& linjer, const char* seksjonslinje, Linjer rader) {
     const auto [p, q] = RadOmraade(linjer, seksjonslinje);
     ErstattRader(linjer, p, q, std::move(rader));
 }
 
-// As Omskriv on a copy of `data`, without copying the old rows only to replace them: the grades
-// are most of the file.
-Linjer KopiMedRader(const Linjer& data, const char* seksjonslinje, std::vector<std::string> rader) {
-    const auto [p, q] = RadOmraade(data, seksjonslinje);
+// As Omskriv with the table's rows on a copy of `data`, but the old rows are not copied only
+// to be replaced, and the new ones are composed right where they go: the grades are most of the
+// file. Errors come in the same order: the table's first, then the section's.
+Linjer KopiMedRader(const Linjer& data, const char* seksjonslinje, MemTable& t,
+                    std::initializer_list<Kolonne> kolonner) {
+    const Omraade o = FinnRadOmraade(data, seksjonslinje);
     const auto ved = [&](size_t i) { return data.begin() + static_cast<std::ptrdiff_t>(i); };
     Linjer linjer;
-    linjer.reserve(data.size() - (q - p) + rader.size());
-    linjer.insert(linjer.end(), data.begin(), ved(p));
-    linjer.insert(linjer.end(), std::make_move_iterator(rader.rbegin()),
-                  std::make_move_iterator(rader.rend()));
-    linjer.insert(linjer.end(), ved(q), data.end());
+    linjer.reserve(data.size() - (o.q - o.p) + static_cast<size_t>(t.RecordCount()));
+    linjer.insert(linjer.end(), data.begin(), ved(o.p));
+    LagRader(t, kolonner, linjer, o.p);
+    if (!o.feil.empty())
+        throw LumoFeil(o.feil);
+    linjer.insert(linjer.end(), ved(o.q), data.end());
     return linjer;
 }
 
 } // namespace
 
 Linjer LagLagreLinjer(const Linjer& data, Tabeller& t) {
-    Linjer linjer = KopiMedRader(data, "[ElevKarakter]",
-                                 LagRader(t.memElevKarakter, {{"KarakterId", false},
-                                                              {"ElevArId", false},
-                                                              {"Karakter", false},
-                                                              {"Merknad", true},
-                                                              {"MerknadKode", true},
-                                                              {"LererMerknad", true}}));
+    Linjer linjer = KopiMedRader(data, "[ElevKarakter]", t.memElevKarakter,
+                                 {{"KarakterId", false},
+                                  {"ElevArId", false},
+                                  {"Karakter", false},
+                                  {"Merknad", true},
+                                  {"MerknadKode", true},
+                                  {"LererMerknad", true}});
     Omskriv(linjer, "[ElevAr]",
             LagRader(t.memElevAr, {{"Id", false},
                                    {"KlasseId", false},
