@@ -4,23 +4,21 @@
 
 namespace lumo {
 
-Celle::Celle(const Celle& annen) {
-    if (annen.b_[kMerke] == kLang) {
-        b_[kMerke] = kTom;
+Celle::Celle(const Celle& annen) : v_(kTom) {
+    if ((annen.v_ & kMerke) == kLang)
         SettLangTekst(annen.Tekst());
-    } else {
-        std::memcpy(b_, annen.b_, sizeof b_);
-    }
+    else
+        v_ = annen.v_;
 }
 
 Celle& Celle::operator=(const Celle& annen) {
     if (this == &annen)
         return *this;
-    if (annen.b_[kMerke] == kLang) {
+    if ((annen.v_ & kMerke) == kLang) {
         SettLangTekst(annen.Tekst());
     } else {
         Frigi();
-        std::memcpy(b_, annen.b_, sizeof b_);
+        v_ = annen.v_;
     }
     return *this;
 }
@@ -37,8 +35,7 @@ void Celle::SettLangTekst(std::string_view tekst) {
     std::memcpy(blokk + sizeof lengde, tekst.data(), lengde);
     // Freed only now: the text may have been this cell's own.
     Frigi();
-    std::memcpy(b_, &blokk, sizeof blokk);
-    b_[kMerke] = kLang;
+    v_ = reinterpret_cast<uintptr_t>(blokk) | kLang;
 }
 
 } // namespace lumo

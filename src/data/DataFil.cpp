@@ -100,16 +100,18 @@ Linjer LesFil(const std::string& sti) {
     return DelLinjer(bytes);
 }
 
-// The file's bytes for the lines, handed to `skriv(data, n)` a piece of at most 1 MiB at a time:
-// a large school is not held in memory a second time, and each piece is written while it is
-// still in the processor's cache. False as soon as `skriv` is.
+// The file's bytes for the lines, handed to `skriv(data, n)` a piece of at most 64 KiB at a
+// time: a large school is not held in memory a second time, and each piece is written while it
+// is still in the processor's cache. The piece lives on the stack: a large allocation here
+// would make the allocator first sort through every line string that the save has just freed.
+// False as soon as `skriv` is.
 template <typename F> bool SkrivKodet(const Linjer& linjer, F&& skriv) {
-    constexpr size_t kBit = size_t{1} << 20;
-    const auto bit = std::make_unique_for_overwrite<char[]>(kBit);
+    constexpr size_t kBit = size_t{64} << 10;
+    char bit[kBit];
     size_t brukt = 0;
     const auto send = [&] {
-        KomplementerHer(bit.get(), brukt);
-        const bool ok = brukt == 0 || skriv(bit.get(), brukt);
+        KomplementerHer(bit, brukt);
+        const bool ok = brukt == 0 || skriv(bit, brukt);
         brukt = 0;
         return ok;
     };
@@ -118,7 +120,7 @@ template <typename F> bool SkrivKodet(const Linjer& linjer, F&& skriv) {
             if (brukt == kBit && !send())
                 return false;
             const size_t del = std::min(n, kBit - brukt);
-            std::memcpy(bit.get() + brukt, data, del);
+            std::memcpy(bit + brukt, data, del);
             brukt += del;
             data += del;
             n -= del;
@@ -127,7 +129,7 @@ template <typename F> bool SkrivKodet(const Linjer& linjer, F&& skriv) {
     };
     for (const auto& l : linjer) {
         if (brukt + l.size() + 2 <= kBit) {
-            std::memcpy(bit.get() + brukt, l.data(), l.size());
+            std::memcpy(bit + brukt, l.data(), l.size());
             brukt += l.size();
             bit[brukt++] = '\r';
             bit[brukt++] = '\n';

@@ -1,6 +1,6 @@
-// The table's 16-byte value cell: texts on both sides of the 15 bytes kept in the cell, every
-// byte value, the kinds replacing one another, copies and moves, and a text written from the
-// cell's own bytes.
+// The table's 8-byte value cell: texts on both sides of the 7 bytes kept in the cell, every byte
+// value, the kinds replacing one another, copies and moves, and a text written from the cell's
+// own bytes.
 
 #include "Celle.h"
 
@@ -121,8 +121,9 @@ TEST(Celle, TekstFraCellensEgneBytes) {
         size_t lengde, fra, antall;
     };
     // Short from short, short cut from long, long from long.
-    for (const auto& t : {Tilfelle{15, 3, 12}, Tilfelle{15, 0, 15}, Tilfelle{40, 0, 5},
-                          Tilfelle{40, 30, 10}, Tilfelle{40, 2, 30}}) {
+    for (const auto& t :
+         {Tilfelle{7, 3, 4}, Tilfelle{7, 0, 7}, Tilfelle{7, 1, 6}, Tilfelle{40, 0, 5},
+          Tilfelle{40, 33, 7}, Tilfelle{40, 30, 10}, Tilfelle{40, 2, 30}}) {
         const std::string tekst = Bytes(t.lengde);
         Celle c;
         c.SettTekst(tekst);

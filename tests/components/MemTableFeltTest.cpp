@@ -253,11 +253,11 @@ TEST(MemTableFelt, FieldNumberOutsideTheTableIsRefused) {
     EXPECT_EQ(t->VerdiTekst(1, 0), "");
 }
 
-// Values are kept in cells with room for 15 bytes of text; the cut to the field's size must not
+// Values are kept in cells with room for 7 bytes of text; the cut to the field's size must not
 // care which side of that a text falls on.
-TEST(MemTableFelt, TextIsCutToTheFieldSizeOnBothSidesOfFifteenBytes) {
+TEST(MemTableFelt, TextIsCutToTheFieldSizeOnBothSidesOfTheCellsRoom) {
     const std::string lang = "0123456789abcdefghij";
-    for (int storrelse : {1, 14, 15, 16, 17}) {
+    for (int storrelse : {1, 6, 7, 8, 9, 15, 16, 17}) {
         MemTable t("memTest");
         t.AddField("Felt", FeltType::Tekst, storrelse);
         t.Open();
