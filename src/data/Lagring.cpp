@@ -184,30 +184,29 @@ void Omskriv(Linjer& linjer, const char* seksjonslinje, Linjer rader) {
 // As Omskriv with the table's rows on a copy of `data`, but the old rows are not copied only
 // to be replaced, and the new ones are composed right where they go: the grades are most of the
 // file. Errors come in the same order: the table's first, then the section's.
-Linjer KopiMedRader(const Linjer& data, const char* seksjonslinje, MemTable& t,
-                    std::initializer_list<Kolonne> kolonner) {
+void KopiMedRader(const Linjer& data, const char* seksjonslinje, MemTable& t,
+                  std::initializer_list<Kolonne> kolonner, Linjer& linjer) {
     const Omraade o = FinnRadOmraade(data, seksjonslinje);
     const auto ved = [&](size_t i) { return data.begin() + static_cast<std::ptrdiff_t>(i); };
-    Linjer linjer;
+    linjer.clear();
     linjer.reserve(data.size() - (o.q - o.p) + static_cast<size_t>(t.RecordCount()));
     linjer.insert(linjer.end(), data.begin(), ved(o.p));
     LagRader(t, kolonner, linjer, o.p);
     if (!o.feil.empty())
         throw LumoFeil(o.feil);
     linjer.insert(linjer.end(), ved(o.q), data.end());
-    return linjer;
 }
 
-} // namespace
-
-Linjer LagLagreLinjer(const Linjer& data, Tabeller& t) {
-    Linjer linjer = KopiMedRader(data, "[ElevKarakter]", t.memElevKarakter,
-                                 {{"KarakterId", false},
-                                  {"ElevArId", false},
-                                  {"Karakter", false},
-                                  {"Merknad", true},
-                                  {"MerknadKode", true},
-                                  {"LererMerknad", true}});
+// LagLagreLinjer into `linjer`, whatever it held before.
+void KomponerLinjer(const Linjer& data, Tabeller& t, Linjer& linjer) {
+    KopiMedRader(data, "[ElevKarakter]", t.memElevKarakter,
+                 {{"KarakterId", false},
+                  {"ElevArId", false},
+                  {"Karakter", false},
+                  {"Merknad", true},
+                  {"MerknadKode", true},
+                  {"LererMerknad", true}},
+                 linjer);
     Omskriv(linjer, "[ElevAr]",
             LagRader(t.memElevAr, {{"Id", false},
                                    {"KlasseId", false},
@@ -228,11 +227,20 @@ Linjer LagLagreLinjer(const Linjer& data, Tabeller& t) {
         linjer, p, q,
         LagRader(t.memElevVitnemalMerknad,
                  {{"Id", false}, {"ElevArId", false}, {"Kode", false}, {"Merknad", true}}));
+}
+
+} // namespace
+
+Linjer LagLagreLinjer(const Linjer& data, Tabeller& t) {
+    Linjer linjer;
+    KomponerLinjer(data, t, linjer);
     return linjer;
 }
 
 void LagreData(Tabeller& t) {
-    LagreLinjer = LagLagreLinjer(DataLinjer, t);
+    // Composed where the last save's lines were: a large school's list of lines is not
+    // allocated and paged in anew at every save.
+    KomponerLinjer(DataLinjer, t, LagreLinjer);
     SkrivDatafil();
     DataLinjer = LagreLinjer;
 }
