@@ -81,18 +81,19 @@ private:
     size_t lengde_ = 0;
 };
 
-// Composes the rows of the table's visible records in table order, handing each to `ny`.
 // The rows of the table's visible records as the save writes them: in the reverse of the table's
 // order, the last record's row first. Each row of the save goes in at the first row's place, in
-// front of the one before it, and the administration system reads them that way. The rows go
-// into `ut` at `fra`, straight to their places, the table's count of records telling where; a
-// walk that gives another number of rows than counted still puts them all in order.
+// front of the one before it, and the administration system reads them that way. The rows end
+// `ut` from `fra` on, each written straight to its place, the table's count of records telling
+// where; a walk that gives another number of rows than counted still puts them all in order.
+// The strings already there are written over and keep their room: saved again, a row mostly
+// fits where the same row stood the last time.
 void LagRader(MemTable& t, std::initializer_list<Kolonne> kolonner, Linjer& ut, size_t fra) {
     std::vector<std::pair<int, bool>> felt;
     for (const auto& k : kolonner)
         felt.emplace_back(t.FeltIndeks(k.felt), k.merket);
     const size_t antall = static_cast<size_t>(t.RecordCount());
-    ut.insert(ut.begin() + static_cast<std::ptrdiff_t>(fra), antall, std::string());
+    ut.resize(fra + antall);
     std::vector<std::string> flere;
     size_t n = 0;
     Radbygger rad;
@@ -110,7 +111,7 @@ void LagRader(MemTable& t, std::initializer_list<Kolonne> kolonner, Linjer& ut, 
                 SjekkBarbar(t, k.felt, rad.Fra(start));
         }
         if (n < antall)
-            ut[fra + antall - 1 - n] = std::string(rad.Rad());
+            ut[fra + antall - 1 - n].assign(rad.Rad());
         else
             flere.emplace_back(rad.Rad());
         ++n;
@@ -188,9 +189,10 @@ void KopiMedRader(const Linjer& data, const char* seksjonslinje, MemTable& t,
                   std::initializer_list<Kolonne> kolonner, Linjer& linjer) {
     const Omraade o = FinnRadOmraade(data, seksjonslinje);
     const auto ved = [&](size_t i) { return data.begin() + static_cast<std::ptrdiff_t>(i); };
-    linjer.clear();
     linjer.reserve(data.size() - (o.q - o.p) + static_cast<size_t>(t.RecordCount()));
-    linjer.insert(linjer.end(), data.begin(), ved(o.p));
+    linjer.resize(std::max(linjer.size(), o.p));
+    for (size_t i = 0; i < o.p; ++i)
+        linjer[i].assign(data[i]);
     LagRader(t, kolonner, linjer, o.p);
     if (!o.feil.empty())
         throw LumoFeil(o.feil);
