@@ -8,6 +8,7 @@
 #include "Feil.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -53,18 +54,55 @@ void KomplementerHer(char* bytes, size_t antall) {
         bytes[i] = static_cast<char>(~static_cast<unsigned char>(bytes[i]));
 }
 
-// The first `tegn` in [fra, til), or `til`.
-const char* Finn(const char* fra, const char* til, char tegn) {
-    const void* funnet = std::memchr(fra, tegn, static_cast<size_t>(til - fra));
-    return funnet ? static_cast<const char*>(funnet) : til;
+// Lines are short, so the text is searched eight bytes at a time in plain code rather than
+// with a library call per line.
+constexpr uint64_t kHver = 0x0101010101010101ULL; // a byte value in each byte: kHver * b
+constexpr uint64_t kHoy = 0x8080808080808080ULL;
+constexpr bool kLitenEnde = std::endian::native == std::endian::little;
+
+uint64_t Ord(const char* p) {
+    uint64_t ord;
+    std::memcpy(&ord, p, sizeof ord);
+    return ord;
 }
 
+// The number of bytes equal to `tegn`.
 size_t Tell(std::string_view tekst, char tegn) {
-    size_t antall = 0;
-    const char* const slutt = tekst.data() + tekst.size();
-    for (const char* p = Finn(tekst.data(), slutt, tegn); p != slutt; p = Finn(p + 1, slutt, tegn))
-        ++antall;
+    const uint64_t like = kHver * static_cast<unsigned char>(tegn);
+    const uint64_t lav = ~kHoy;
+    size_t antall = 0, i = 0;
+    for (; i + 8 <= tekst.size(); i += 8) {
+        const uint64_t x = Ord(tekst.data() + i) ^ like; // a zero byte where the byte is `tegn`
+        const uint64_t null = ~(((x & lav) + lav) | x | lav); // 0x80 in exactly those bytes
+        antall += static_cast<size_t>(((null >> 7) * kHver) >> 56);
+    }
+    for (; i < tekst.size(); ++i)
+        antall += tekst[i] == tegn;
     return antall;
+}
+
+// Where the first CR or LF at or after `fra` is, or `n`.
+size_t NesteLinjeslutt(const char* p, size_t fra, size_t n) {
+    size_t i = fra;
+    for (; i + 8 <= n; i += 8) {
+        const uint64_t ord = Ord(p + i);
+        // The bytes below 0x0E, CR and LF among them; a byte above one of them may be marked
+        // as well, so each is looked at.
+        uint64_t kandidater = (ord - kHver * 0x0E) & ~ord & kHoy;
+        while (kandidater != 0) {
+            const int bit =
+                kLitenEnde ? std::countr_zero(kandidater) : 63 - std::countl_zero(kandidater);
+            const size_t k =
+                kLitenEnde ? static_cast<size_t>(bit) / 8 : 7 - static_cast<size_t>(bit) / 8;
+            if (p[i + k] == '\r' || p[i + k] == '\n')
+                return i + k;
+            kandidater &= ~(uint64_t{1} << bit);
+        }
+    }
+    for (; i < n; ++i)
+        if (p[i] == '\r' || p[i] == '\n')
+            return i;
+    return n;
 }
 
 [[noreturn]] void IoFeil(const std::string& hva, const std::string& sti, int feilkode) {
@@ -237,28 +275,16 @@ Linjer DelLinjer(std::string_view tekst) {
         antall = Tell(tekst, '\r');
     linjer.reserve(antall + 1);
 
-    // Lines are found with the library's byte search rather than byte by byte. The next LF is
-    // kept until the lines pass it, so that a text with CR alone is not searched over and
-    // over for an LF that is not there.
     const char* p = tekst.data();
-    const char* const slutt = p + tekst.size();
-    const char* lf = Finn(p, slutt, '\n');
-    while (p != slutt) {
-        if (lf < p)
-            lf = Finn(p, slutt, '\n');
-        const char* cr = Finn(p, lf, '\r');
-        if (cr != lf) {
-            // CR LF is one line end, CR alone another.
-            linjer.emplace_back(p, static_cast<size_t>(cr - p));
-            p = cr + 1;
-            if (p != slutt && *p == '\n')
-                ++p;
-        } else {
-            linjer.emplace_back(p, static_cast<size_t>(lf - p));
-            if (lf == slutt)
-                break;
-            p = lf + 1;
-        }
+    const size_t n = tekst.size();
+    size_t start = 0;
+    while (start < n) {
+        const size_t slutt = NesteLinjeslutt(p, start, n);
+        linjer.emplace_back(p + start, slutt - start);
+        if (slutt == n)
+            break;
+        // CR LF is one line end; CR alone and LF alone are one each.
+        start = slutt + (p[slutt] == '\r' && slutt + 1 < n && p[slutt + 1] == '\n' ? 2 : 1);
     }
     return linjer;
 }
