@@ -41,19 +41,6 @@ public:
     Opptatt& operator=(const Opptatt&) = delete;
 };
 
-// The bytes with their bits inverted, in place, eight at a time.
-void KomplementerHer(char* bytes, size_t antall) {
-    size_t i = 0;
-    for (; i + sizeof(uint64_t) <= antall; i += sizeof(uint64_t)) {
-        uint64_t ord;
-        std::memcpy(&ord, bytes + i, sizeof ord);
-        ord = ~ord;
-        std::memcpy(bytes + i, &ord, sizeof ord);
-    }
-    for (; i < antall; ++i)
-        bytes[i] = static_cast<char>(~static_cast<unsigned char>(bytes[i]));
-}
-
 // Lines are short, so the text is searched eight bytes at a time in plain code rather than
 // with a library call per line.
 constexpr uint64_t kHver = 0x0101010101010101ULL; // a byte value in each byte: kHver * b
@@ -66,19 +53,38 @@ uint64_t Ord(const char* p) {
     return ord;
 }
 
+// How many of the word's bytes are `tegn`.
+size_t TellIOrd(uint64_t ord, char tegn) {
+    const uint64_t lav = ~kHoy;
+    const uint64_t x = ord ^ (kHver * static_cast<unsigned char>(tegn)); // zero where equal
+    const uint64_t null = ~(((x & lav) + lav) | x | lav); // 0x80 in exactly those bytes
+    return static_cast<size_t>(((null >> 7) * kHver) >> 56);
+}
+
 // The number of bytes equal to `tegn`.
 size_t Tell(std::string_view tekst, char tegn) {
-    const uint64_t like = kHver * static_cast<unsigned char>(tegn);
-    const uint64_t lav = ~kHoy;
     size_t antall = 0, i = 0;
-    for (; i + 8 <= tekst.size(); i += 8) {
-        const uint64_t x = Ord(tekst.data() + i) ^ like; // a zero byte where the byte is `tegn`
-        const uint64_t null = ~(((x & lav) + lav) | x | lav); // 0x80 in exactly those bytes
-        antall += static_cast<size_t>(((null >> 7) * kHver) >> 56);
-    }
+    for (; i + 8 <= tekst.size(); i += 8)
+        antall += TellIOrd(Ord(tekst.data() + i), tegn);
     for (; i < tekst.size(); ++i)
         antall += tekst[i] == tegn;
     return antall;
+}
+
+// The bytes with their bits inverted, in place, eight at a time. Returns how many of them are
+// then LF: counted on the way, the file's lines need no pass of their own to be counted.
+size_t KomplementerHer(char* bytes, size_t antall) {
+    size_t lf = 0, i = 0;
+    for (; i + sizeof(uint64_t) <= antall; i += sizeof(uint64_t)) {
+        const uint64_t ord = ~Ord(bytes + i);
+        std::memcpy(bytes + i, &ord, sizeof ord);
+        lf += TellIOrd(ord, '\n');
+    }
+    for (; i < antall; ++i) {
+        bytes[i] = static_cast<char>(~static_cast<unsigned char>(bytes[i]));
+        lf += bytes[i] == '\n';
+    }
+    return lf;
 }
 
 // Where the first CR or LF at or after `fra` is, or `n`.
@@ -109,6 +115,35 @@ size_t NesteLinjeslutt(const char* p, size_t fra, size_t n) {
     throw IOFeil("I/O error " + hva + " '" + sti + "': " + std::strerror(feilkode));
 }
 
+// DelLinjer, with the number of LFs in the text already counted.
+Linjer DelOpp(std::string_view tekst, size_t antallLf) {
+    // A NUL ends the text, as it would end a C string.
+    const auto nul = tekst.find('\0');
+    if (nul != std::string_view::npos) {
+        tekst = tekst.substr(0, nul);
+        antallLf = Tell(tekst, '\n');
+    }
+
+    Linjer linjer;
+    if (tekst.empty())
+        return linjer;
+    // Room for every line at once, counted by the kind of line end the text uses.
+    linjer.reserve((antallLf > 0 ? antallLf : Tell(tekst, '\r')) + 1);
+
+    const char* p = tekst.data();
+    const size_t n = tekst.size();
+    size_t start = 0;
+    while (start < n) {
+        const size_t slutt = NesteLinjeslutt(p, start, n);
+        linjer.emplace_back(p + start, slutt - start);
+        if (slutt == n)
+            break;
+        // CR LF is one line end; CR alone and LF alone are one each.
+        start = slutt + (p[slutt] == '\r' && slutt + 1 < n && p[slutt + 1] == '\n' ? 2 : 1);
+    }
+    return linjer;
+}
+
 Linjer LesFil(const std::string& sti) {
     // Opened for reading and writing: a data file that may not be written to would only fail
     // later, at the first save, after the teacher has done the work.
@@ -133,8 +168,8 @@ Linjer LesFil(const std::string& sti) {
     std::fclose(f);
     if (feil)
         IoFeil("reading", sti, kode);
-    KomplementerHer(bytes.data(), bytes.size());
-    return DelLinjer(bytes);
+    const size_t lf = KomplementerHer(bytes.data(), bytes.size());
+    return DelOpp(bytes, lf);
 }
 
 // The file's bytes for the lines, handed to `skriv(data, n)` a piece of at most 64 KiB at a
@@ -261,32 +296,7 @@ std::string Komplementer(std::string_view bytes) {
 }
 
 Linjer DelLinjer(std::string_view tekst) {
-    // A NUL ends the text, as it would end a C string.
-    const auto nul = tekst.find('\0');
-    if (nul != std::string_view::npos)
-        tekst = tekst.substr(0, nul);
-
-    Linjer linjer;
-    if (tekst.empty())
-        return linjer;
-    // Room for every line at once, counted by the kind of line end the text uses.
-    size_t antall = Tell(tekst, '\n');
-    if (antall == 0)
-        antall = Tell(tekst, '\r');
-    linjer.reserve(antall + 1);
-
-    const char* p = tekst.data();
-    const size_t n = tekst.size();
-    size_t start = 0;
-    while (start < n) {
-        const size_t slutt = NesteLinjeslutt(p, start, n);
-        linjer.emplace_back(p + start, slutt - start);
-        if (slutt == n)
-            break;
-        // CR LF is one line end; CR alone and LF alone are one each.
-        start = slutt + (p[slutt] == '\r' && slutt + 1 < n && p[slutt + 1] == '\n' ? 2 : 1);
-    }
-    return linjer;
+    return DelOpp(tekst, Tell(tekst, '\n'));
 }
 
 std::string SlaaSammenLinjer(const Linjer& linjer) {

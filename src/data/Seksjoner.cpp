@@ -171,8 +171,26 @@ int FinnSeksjon(const Linjer& linjer, std::string_view seksjonslinje) {
 
 namespace {
 
-// As LesSeksjon with the section line already found at `s` (-1: none).
-void LesSeksjonVed(int s, const std::string& seksjonslinje, MemTable& tabell) {
+// Where a section's line is (-1: nowhere), and the first empty line after its field names, where
+// its rows end (or the end of the lines).
+struct Seksjonsplass {
+    int linje = -1;
+    size_t slutt = 0;
+};
+
+Seksjonsplass FinnPlass(const Linjer& linjer, std::string_view seksjonslinje) {
+    Seksjonsplass plass{FinnSeksjon(linjer, seksjonslinje), 0};
+    if (plass.linje >= 0) {
+        plass.slutt = static_cast<size_t>(plass.linje) + 2;
+        while (plass.slutt < linjer.size() && !linjer[plass.slutt].empty())
+            ++plass.slutt;
+    }
+    return plass;
+}
+
+// As LesSeksjon with the section already found.
+void LesSeksjonVed(Seksjonsplass plass, const std::string& seksjonslinje, MemTable& tabell) {
+    const int s = plass.linje;
     if (s < 0)
         return;
     if (tabell.Active())
@@ -186,10 +204,7 @@ void LesSeksjonVed(int s, const std::string& seksjonslinje, MemTable& tabell) {
         const std::vector<std::string_view> navn = DelFelt(navnLinje, ';');
         // The rows run to the first empty line; knowing their number up front spares the
         // table growing its storage step by step.
-        size_t slutt = p;
-        while (slutt < DataLinjer.size() && !DataLinjer[slutt].empty())
-            ++slutt;
-        tabell.Reserve(static_cast<int>(slutt - p));
+        tabell.Reserve(plass.slutt > p ? static_cast<int>(plass.slutt - p) : 0);
         // Field names are looked up while the first row is written, name by name, so that a
         // bad name and a bad value are reported in the order they stand in the file.
         std::vector<int> felt;
@@ -221,12 +236,13 @@ void LesSeksjonVed(int s, const std::string& seksjonslinje, MemTable& tabell) {
     }
 }
 
-// FinnSeksjon for several section lines in one pass over the lines: a large file's rows are
-// gone through once instead of once per section.
+// FinnPlass for several section lines in one pass over the lines: a large file's rows are gone
+// through once instead of once per section and again for their number.
 template <size_t N>
-std::array<int, N> FinnSeksjoner(const Linjer& linjer, const std::array<std::string, N>& navn) {
-    std::array<int, N> plass;
-    plass.fill(-1);
+std::array<Seksjonsplass, N> FinnSeksjoner(const Linjer& linjer,
+                                           const std::array<std::string, N>& navn) {
+    std::array<Seksjonsplass, N> plass;
+    std::array<bool, N> apen{}; // found, its end not yet
     // Only a line of the length of a section line, starting with a byte that one of them could
     // start with, needs comparing.
     std::array<bool, 256> forste{};
@@ -239,25 +255,41 @@ std::array<int, N> FinnSeksjoner(const Linjer& linjer, const std::array<std::str
         kortest = std::min(kortest, n.size());
         lengst = std::max(lengst, n.size());
     }
-    size_t igjen = N;
-    for (size_t i = 0; i < linjer.size() && igjen > 0; ++i) {
+    size_t igjen = N, apne = 0;
+    for (size_t i = 0; i < linjer.size() && igjen + apne > 0; ++i) {
         const std::string& l = linjer[i];
-        if (l.size() < kortest || l.size() > lengst || !forste[static_cast<unsigned char>(l[0])])
+        if (l.empty()) {
+            for (size_t k = 0; k < N && apne > 0; ++k) {
+                if (apen[k] && i >= static_cast<size_t>(plass[k].linje) + 2) {
+                    plass[k].slutt = i;
+                    apen[k] = false;
+                    --apne;
+                }
+            }
+            continue;
+        }
+        if (igjen == 0 || l.size() < kortest || l.size() > lengst ||
+            !forste[static_cast<unsigned char>(l[0])])
             continue;
         for (size_t k = 0; k < N; ++k) {
-            if (plass[k] < 0 && platform::LikUtenomStorSma(l, navn[k])) {
-                plass[k] = static_cast<int>(i);
+            if (plass[k].linje < 0 && platform::LikUtenomStorSma(l, navn[k])) {
+                plass[k].linje = static_cast<int>(i);
+                apen[k] = true;
                 --igjen;
+                ++apne;
             }
         }
     }
+    for (size_t k = 0; k < N; ++k)
+        if (apen[k])
+            plass[k].slutt = linjer.size();
     return plass;
 }
 
 } // namespace
 
 void LesSeksjon(const std::string& seksjonslinje, MemTable& tabell) {
-    LesSeksjonVed(FinnSeksjon(DataLinjer, seksjonslinje), seksjonslinje, tabell);
+    LesSeksjonVed(FinnPlass(DataLinjer, seksjonslinje), seksjonslinje, tabell);
 }
 
 void LesTabeller(Tabeller& t) {
@@ -277,7 +309,7 @@ void LesTabeller(Tabeller& t) {
     std::array<std::string, kAntall> linjer;
     for (size_t i = 0; i < kAntall; ++i)
         linjer[i] = seksjoner[i].first;
-    const std::array<int, kAntall> plass = FinnSeksjoner(DataLinjer, linjer);
+    const std::array<Seksjonsplass, kAntall> plass = FinnSeksjoner(DataLinjer, linjer);
     for (size_t i = 0; i < kAntall; ++i)
         LesSeksjonVed(plass[i], linjer[i], *seksjoner[i].second);
 
