@@ -71,14 +71,16 @@ size_t Tell(std::string_view tekst, char tegn) {
     return antall;
 }
 
-// The bytes with their bits inverted, in place, eight at a time. Returns how many of them are
-// then LF: counted on the way, the file's lines need no pass of their own to be counted.
-size_t KomplementerHer(char* bytes, size_t antall) {
+// The bytes with their bits inverted, in place, eight at a time. Reading, it also returns how
+// many of them are then LF: counted on the way, the file's lines need no pass of their own to be
+// counted.
+template <bool TellLf = false> size_t KomplementerHer(char* bytes, size_t antall) {
     size_t lf = 0, i = 0;
     for (; i + sizeof(uint64_t) <= antall; i += sizeof(uint64_t)) {
         const uint64_t ord = ~Ord(bytes + i);
         std::memcpy(bytes + i, &ord, sizeof ord);
-        lf += TellIOrd(ord, '\n');
+        if constexpr (TellLf)
+            lf += TellIOrd(ord, '\n');
     }
     for (; i < antall; ++i) {
         bytes[i] = static_cast<char>(~static_cast<unsigned char>(bytes[i]));
@@ -168,7 +170,7 @@ Linjer LesFil(const std::string& sti) {
     std::fclose(f);
     if (feil)
         IoFeil("reading", sti, kode);
-    const size_t lf = KomplementerHer(bytes.data(), bytes.size());
+    const size_t lf = KomplementerHer<true>(bytes.data(), bytes.size());
     return DelOpp(bytes, lf);
 }
 
