@@ -16,6 +16,7 @@
 
 #include "Eksempelskole.h"
 #include "Heapmaaling.h"
+#include "Klokke.h"
 #include "Tilfeldig.h"
 
 #include <algorithm>
@@ -34,18 +35,8 @@
 namespace {
 
 using namespace lumo;
-bool cpuKlokke = true;
-
-// Seconds on the chosen clock.
-double Naa() {
-    if (cpuKlokke) {
-        timespec ts{};
-        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-        return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+using bench::cpuKlokke;
+using bench::Naa;
 
 // The least work that turns the file into a line list: one read, one pass to complement, one
 // pass to split.

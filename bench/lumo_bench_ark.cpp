@@ -16,6 +16,7 @@
 
 #include "BandGrid.h"
 #include "Hoved.h"
+#include "Klokke.h"
 #include "LumoApplikasjon.h"
 #include "Rutiner.h"
 
@@ -35,17 +36,8 @@
 namespace {
 
 using namespace lumo;
-bool cpuKlokke = true;
-
-double Naa() {
-    if (cpuKlokke) {
-        timespec ts{};
-        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-        return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+using bench::cpuKlokke;
+using bench::Naa;
 
 // Best of `ganger` runs of f, in seconds; `for_` runs untimed before each.
 double Tid(int ganger, const std::function<void()>& f, const std::function<void()>& for_ = {}) {
