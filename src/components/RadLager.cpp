@@ -17,8 +17,8 @@ void RadLager::SettAntallFelt(size_t antall) {
 namespace {
 
 // A large table's block is written through once while loading. In ordinary 4 KiB pages that
-// costs the kernel one page fault per page, a third of the load's time for a large school;
-// asked for huge pages, the same memory comes in a few faults. Only the whole 2 MiB pages
+// costs the kernel one page fault per page, much of the load's time for a large school; asked
+// for huge pages, the same memory comes in a few faults. Only the whole 2 MiB pages
 // inside the block qualify; elsewhere, or without the kernel's support, nothing changes.
 void BeOmStoreSider([[maybe_unused]] std::byte* blokk, [[maybe_unused]] size_t lengde) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
