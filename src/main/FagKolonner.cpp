@@ -3,6 +3,7 @@
 #include "Hoved.h"
 
 #include "BandGrid.h"
+#include "KarakterFelt.h"
 
 #include <string>
 
@@ -24,7 +25,7 @@ void TskjHoved::VisFagKolonner(int32_t klasseId) {
     MemTable& art = tabeller.memFagKarakter;
     art.SetFiltered(false);
     for (art.First(); !art.Eof(); art.Next()) {
-        BandKolonne* kolonne = dbgKarakter->FinnKolonne("F" + art.AsString("Id"));
+        BandKolonne* kolonne = dbgKarakter->FinnKolonne(KarakterFelt(art.AsString("Id")));
         if (!kolonne)
             continue; // a grade kind of no subject has no column
         const std::string fag = "," + std::to_string(art.AsInteger("FagId")) + ",";

@@ -43,4 +43,18 @@ void TskjHoved::FiltrerElevKarakter() {
     tabeller.memElevKarakter.SetFilterKey("ElevArId", [] { return FilterElevArId; });
 }
 
+void TskjHoved::FiltrerValgListe() {
+    tabeller.memValgListe.SetFilterKey("ListeId", [] { return FilterListeId; });
+}
+
+void TskjHoved::VelgValgliste(int32_t karakterId) {
+    MemTable& art = tabeller.memFagKarakter;
+    FilterFagId = 0;
+    FilterKarakterId = karakterId;
+    FiltrerFagKarakter();
+    art.First();
+    FilterListeId = art.Eof() ? 0 : art.AsInteger("ValglisteID");
+    FiltrerValgListe();
+}
+
 } // namespace lumo

@@ -5,6 +5,7 @@
 #include "BandGrid.h"
 #include "Grense.h"
 #include "Hjelp.h"
+#include "MerknadPanel.h"
 #include "Opptatt.h"
 #include "Programinfo.h"
 #include "Rutiner.h"

@@ -9,6 +9,8 @@
 class QColor;
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
@@ -18,6 +20,7 @@ namespace lumo {
 
 class BandGrid;
 class BandKolonne;
+class MerknadPanel;
 
 // The main window after sign-on: tool bar with save, remark panel and help buttons, the class
 // box and the information line; below it the pages "Karakter", "Prosjekt" and "Merknad". It
@@ -48,9 +51,13 @@ public:
     QWidget* tabMerknad;
     QSplitter* Splitter1;
     BandGrid* dbgKarakter;
-    QWidget* panelMerknad;
+    // The grade remark panel under the grade sheet (src/remarks) and its controls.
+    MerknadPanel* panelMerknad;
     QWidget* panelMerknadVitnemal;
     QWidget* panelMerknadKarUtskr;
+    QComboBox* cbMerknad;
+    QLineEdit* edMerknad;
+    QPlainTextEdit* memMerknad;
     QWidget* ProsjektGrid;
     QWidget* MerknadGrid;
 
@@ -78,6 +85,10 @@ public:
     void FiltrerElev();
     void FiltrerFagKarakter();
     void FiltrerElevKarakter();
+    void FiltrerValgListe();
+    // The pick list of one grade kind: memFagKarakter narrowed to the kind, memValgListe to
+    // its list.
+    void VelgValgliste(int32_t karakterId);
 
     // Class choice (KlasseValg.cpp, FagKolonner.cpp).
     void FyllKlasseListe();
@@ -90,12 +101,37 @@ public:
     void DefinerKarakterGrid();
     void ByggKarakterKolonner();
     void FyllKarakterGrid(int32_t klasseId);
-    void VisKarakterCelle();
     void dbgKarakterCustomDrawCell(int rad, const BandKolonne& kolonne, QColor& bakgrunn) const;
     void LagreKaraktererTilMinnetabell();
 
-    // Remark panel, remark and project sheets (src/remarks).
+    // Grade entry (KarakterRedigering.cpp) and the grade sheet's keys (KarakterTaster.cpp).
+    void dbgKarakterEdited();
+    void KarakterColumnCloseUp(QString& verdi, bool& godta);
+    void dbgKarakterChangeColumn();
+    void VisKarakterCelle();
+    void dxMemGridAfterScroll(MemTable& tabell);
+    void SlettKarakter();
+    // True when the key is consumed.
+    bool dbgKarakterKeyDown(uint16_t tast);
+
+    // Grade remark panel (src/remarks/MerknadPanelHandlere.cpp).
     void FyllCBMerknad();
+    void VisMerknad(int32_t karakterId, int32_t elevArId);
+    void cbMerknadEnter();
+    void edMerknadEnter();
+    void memMerknadEnter();
+    void cbMerknadChange();
+    void edMerknadChange();
+    void memMerknadChange();
+    void edMerknadExit();
+    // Set while the panel is refilled for the current grade, so that the refill marks nothing.
+    bool ViserMerknad = false;
+    // What the teacher changed in the panel since it was last stored: 0 or 1 per control.
+    int cbMerknadEndret = 0;
+    int edMerknadEndret = 0;
+    int memMerknadEndret = 0;
+
+    // Remark and project sheets (src/remarks).
     void DefinerMerknadGrid();
     void ByggMerknadKolonner();
     void ByggProsjektKolonner();
@@ -108,7 +144,12 @@ protected:
 
 private:
     void ByggVindu();
+    void KoblKarakterArk();
+    void KoblMerknadPanel();
     QWidget* AktivtArk() const;
+    // The grade kind of the grade sheet's focused column; 0 when it is not a grade column.
+    int32_t FokusKarakterId() const;
+    bool KodeboksVises() const;
 };
 
 // True for a class of this level in its leaving term: level 10 in the spring term ("V").

@@ -5,6 +5,7 @@
 #include "BandGrid.h"
 #include "Grense.h"
 #include "Meldinger.h"
+#include "MerknadPanel.h"
 #include "Tekstkoding.h"
 
 #include <QApplication>
@@ -113,22 +114,12 @@ void TskjHoved::ByggVindu() {
     dbgKarakter = new BandGrid(Splitter1);
     dbgKarakter->SettFetCelleTekst(true);
     dbgKarakter->SettTomFlateFarge(palette().color(QPalette::Button));
-    dbgKarakter->VedTegnCelle = [this](int rad, const BandKolonne& kolonne, QColor& bakgrunn) {
-        dbgKarakterCustomDrawCell(rad, kolonne, bakgrunn);
-    };
-    panelMerknad = new QWidget(Splitter1);
-    auto* panelOppsett = new QVBoxLayout(panelMerknad);
-    panelOppsett->setContentsMargins(0, 0, 0, 0);
-    panelOppsett->setSpacing(0);
-    panelMerknadVitnemal = new QWidget(panelMerknad);
-    panelMerknadVitnemal->setFixedHeight(32);
-    panelMerknadKarUtskr = new QWidget(panelMerknad);
-    panelMerknadKarUtskr->setMinimumHeight(39);
-    // The diploma part at the top, the print-out part at the bottom, each as high as the
-    // class asks (TilpassMerknadPanel).
-    panelOppsett->addWidget(panelMerknadVitnemal);
-    panelOppsett->addStretch();
-    panelOppsett->addWidget(panelMerknadKarUtskr);
+    panelMerknad = new MerknadPanel(Splitter1);
+    panelMerknadVitnemal = panelMerknad->panelMerknadVitnemal;
+    panelMerknadKarUtskr = panelMerknad->panelMerknadKarUtskr;
+    cbMerknad = panelMerknad->cbMerknad;
+    edMerknad = panelMerknad->edMerknad;
+    memMerknad = panelMerknad->memMerknad;
     Splitter1->addWidget(dbgKarakter);
     Splitter1->addWidget(panelMerknad);
     Splitter1->setStretchFactor(0, 1);
@@ -152,6 +143,9 @@ void TskjHoved::ByggVindu() {
             [this] { VedGrensen([this] { tbtnHjelpClick(); }); });
     connect(cbKlasse, &QComboBox::activated, this,
             [this] { VedGrensen([this] { cbKlasseChange(); }); });
+
+    KoblKarakterArk();
+    KoblMerknadPanel();
 
     // Key preview: the window sees every key before the focused control does.
     qApp->installEventFilter(this);

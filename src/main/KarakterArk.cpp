@@ -4,8 +4,12 @@
 
 #include "BandGrid.h"
 #include "Filterverdier.h"
+#include "KarakterFelt.h"
 #include "Rutiner.h"
+#include "Tastkoder.h"
 #include "Tekstkoding.h"
+
+#include <QKeyEvent>
 
 #include <string>
 
@@ -44,9 +48,6 @@ Qt::Alignment Justering(const std::string& bokstav) {
     return {};
 }
 
-// The columns of the student band come first in the column list; every later one is a grade.
-constexpr int ForsteKarakterKolonne = 4;
-
 } // namespace
 
 void TskjHoved::DefinerKarakterGrid() {
@@ -61,10 +62,10 @@ void TskjHoved::DefinerKarakterGrid() {
         FiltrerFagKarakter();
         for (art.First(); !art.Eof(); art.Next()) {
             if (art.AsString("FeltType") == "Tekst")
-                LeggTilFelt(dxMemGrid, "F" + art.AsString("Id"), FeltType::Tekst,
+                LeggTilFelt(dxMemGrid, KarakterFelt(art.AsString("Id")), FeltType::Tekst,
                             art.AsInteger("Feltstorrelse"));
             else
-                LeggTilFelt(dxMemGrid, "F" + art.AsString("Id"), FeltType::Heltall, 0);
+                LeggTilFelt(dxMemGrid, KarakterFelt(art.AsString("Id")), FeltType::Heltall, 0);
         }
     }
 }
@@ -108,7 +109,7 @@ void TskjHoved::ByggKarakterKolonner() {
                                                            ? BandKolonne::Type::Tekst
                                                            : BandKolonne::Type::Valgliste);
             kolonne->SettFarge(TilFarge(FargeKarakter));
-            kolonne->SettFelt("F" + art.AsString("Id"));
+            kolonne->SettFelt(KarakterFelt(art.AsString("Id")));
             kolonne->SettBand(band);
             kolonne->SettPlassIBand(art.AsInteger("Sortering"));
             kolonne->SettTekst(platform::TilQt(art.AsString("Navn")));
@@ -116,6 +117,9 @@ void TskjHoved::ByggKarakterKolonner() {
             kolonne->SettJustering(justering);
             kolonne->SettHodeJustering(justering);
             kolonne->SettBredde(KolonneBredde(art.AsInteger("Id")));
+            kolonne->VedValgLukket = [this](QString& verdi, bool& godta) {
+                KarakterColumnCloseUp(verdi, godta);
+            };
         }
     }
     grid.SettTabell(&dxMemGrid);
@@ -128,13 +132,20 @@ void TskjHoved::dbgKarakterCustomDrawCell(int rad, const BandKolonne& kolonne,
         return;
     const std::string merknader =
         dxMemGrid.VerdiTekst(rad, dxMemGrid.FeltIndeks("KarakterIdMerknad"));
-    // The grade kind's id as the field name writes it after the "F".
-    const std::string id = kolonne.Felt().substr(1);
-    if (merknader.find(";" + id + ";") != std::string::npos)
+    const std::string merke = ";" + std::string(KarakterIdTekst(kolonne.Felt())) + ";";
+    if (merknader.find(merke) != std::string::npos)
         bakgrunn = TilFarge(FargeMerknad);
 }
 
-// Shows the remarks of the focused grade cell and fills its pick list; grade entry brings it.
-void TskjHoved::VisKarakterCelle() {}
+void TskjHoved::KoblKarakterArk() {
+    BandGrid& grid = *dbgKarakter;
+    grid.VedTegnCelle = [this](int rad, const BandKolonne& kolonne, QColor& bakgrunn) {
+        dbgKarakterCustomDrawCell(rad, kolonne, bakgrunn);
+    };
+    grid.VedRedigert = [this] { dbgKarakterEdited(); };
+    grid.VedFokusKolonneEndret = [this] { dbgKarakterChangeColumn(); };
+    grid.VedTast = [this](QKeyEvent& tast) { return dbgKarakterKeyDown(VirtuellTast(tast.key())); };
+    dxMemGrid.AfterScroll = [this] { dxMemGridAfterScroll(dxMemGrid); };
+}
 
 } // namespace lumo

@@ -4,6 +4,7 @@
 
 #include "BandGrid.h"
 #include "Filterverdier.h"
+#include "KarakterFelt.h"
 
 #include <string>
 
@@ -39,7 +40,7 @@ void TskjHoved::FyllKarakterGrid(int32_t klasseId) {
             FiltrerElevKarakter();
             for (karakter.First(); !karakter.Eof(); karakter.Next()) {
                 const std::string id = karakter.AsString(karakterId);
-                rader.SetAsString("F" + id, karakter.AsString(karakterTekst));
+                rader.SetAsString(KarakterFelt(id), karakter.AsString(karakterTekst));
                 // A remark code alone is no remark to mark.
                 if (!karakter.AsString(merknad).empty() || !karakter.AsString(lererMerknad).empty())
                     merknader += id + ";";

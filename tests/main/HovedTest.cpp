@@ -5,6 +5,7 @@
 
 #include "BandGrid.h"
 #include "Hoved.h"
+#include "MerknadPanel.h"
 #include "Tastkoder.h"
 
 #include <QComboBox>

@@ -4,6 +4,7 @@
 #include "BandGridModell.h"
 #include "BandSortering.h"
 #include "Editorer.h"
+#include "Inntasting.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,11 +38,15 @@ QWidget* BandDelegat::createEditor(QWidget* forelder, const QStyleOptionViewItem
         return nullptr;
     QWidget* editor = nullptr;
     switch (kolonne->Redigering()) {
-    case BandKolonne::Type::Tekst:
-        editor = new LinjeEditor(forelder);
+    case BandKolonne::Type::Tekst: {
+        auto* linje = new LinjeEditor(forelder);
+        BegrensLengde(linje, grid_.MaksLengde(*kolonne));
+        editor = linje;
         break;
+    }
     case BandKolonne::Type::Valgliste: {
         auto* valgEditor = new ValgEditor(forelder);
+        BegrensLengde(valgEditor->lineEdit(), grid_.MaksLengde(*kolonne));
         valgEditor->addItems(kolonne->Valg());
         valgEditor->setCurrentIndex(-1); // the list opens with no entry chosen
         valgEditor->setMaxVisibleItems(kolonne->ListeRader());

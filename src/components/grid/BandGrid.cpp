@@ -1090,13 +1090,20 @@ void BandGrid::SkrivFraEditor(QWidget* editor, const QModelIndex& indeks) {
     const int rad = sortering_->mapToSource(indeks).row();
     const QString tekst = lumo::EditorTekst(editor);
     const bool flereLinjer = kolonne->Redigering() == BandKolonne::Type::Flerlinje;
-    const auto verdi = flereLinjer ? platform::Til1252Linjer(tekst) : platform::Til1252(tekst);
+    auto verdi = flereLinjer ? platform::Til1252Linjer(tekst) : platform::Til1252(tekst);
     if (!verdi) {
         feilet_ = true;
         MeldFeil(QStringLiteral("Teksten har tegn som ikke kan lagres."));
         return;
     }
-    if (*verdi == modell_->Verdi(rad, kolonne->Indeks()))
+    // Blanks typed into a number cell empty it, as they would a text cell, and count as a
+    // change even where the cell was empty: the handler decides what emptying means.
+    const bool tomtTall = ErTallfelt(*kolonne) && !verdi->empty() &&
+                          std::all_of(verdi->begin(), verdi->end(),
+                                      [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+    if (tomtTall)
+        verdi->clear();
+    else if (*verdi == modell_->Verdi(rad, kolonne->Indeks()))
         return;
     QScopedValueRollback<bool> vakt(skriver_, true);
     try {
@@ -1108,7 +1115,16 @@ void BandGrid::SkrivFraEditor(QWidget* editor, const QModelIndex& indeks) {
         MeldFeil(platform::TilQt(feil.what()));
         return;
     }
-    Varsle(VedRedigert);
+    try {
+        if (VedRedigert)
+            VedRedigert();
+    } catch (const std::exception& feil) {
+        // The handler checks the value; one that failed has not passed it, so it is dropped.
+        if (tabell_->IsEditing())
+            tabell_->Cancel();
+        MeldFeil(platform::TilQt(feil.what()));
+        return;
+    }
     try {
         if (tabell_->IsEditing())
             tabell_->Post();
@@ -1117,6 +1133,23 @@ void BandGrid::SkrivFraEditor(QWidget* editor, const QModelIndex& indeks) {
             tabell_->Cancel();
         MeldFeil(platform::TilQt(feil.what()));
     }
+}
+
+const FeltDef* BandGrid::Feltdef(const BandKolonne& kolonne) const {
+    if (!tabell_)
+        return nullptr;
+    const int felt = tabell_->FinnFelt(kolonne.Felt());
+    return felt < 0 ? nullptr : &tabell_->Felter()[static_cast<size_t>(felt)];
+}
+
+bool BandGrid::ErTallfelt(const BandKolonne& kolonne) const {
+    const FeltDef* def = Feltdef(kolonne);
+    return def && def->type == FeltType::Heltall;
+}
+
+int BandGrid::MaksLengde(const BandKolonne& kolonne) const {
+    const FeltDef* def = Feltdef(kolonne);
+    return def && def->type == FeltType::Tekst ? def->storrelse : 0;
 }
 
 void BandGrid::ValgLukket(ValgEditor* editor, int valg) {

@@ -14,6 +14,7 @@
 namespace lumo {
 
 class MemTable;
+struct FeltDef;
 class BandGridModell;
 class BandSortering;
 class BandHode;
@@ -217,6 +218,11 @@ private:
     BandKolonne* EditorKolonne(const QWidget* editor) const;
     bool EditorTast(QWidget* editor, QKeyEvent& tast);
     void SkrivFraEditor(QWidget* editor, const QModelIndex& indeks);
+    // The definition of the column's field in the table; nullptr when there is none.
+    const FeltDef* Feltdef(const BandKolonne& kolonne) const;
+    bool ErTallfelt(const BandKolonne& kolonne) const;
+    // The most characters the column's field holds; 0 for no limit.
+    int MaksLengde(const BandKolonne& kolonne) const;
     void ValgLukket(ValgEditor* editor, int valg);
     bool EditorHarFokus() const;
 

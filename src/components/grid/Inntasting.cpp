@@ -3,6 +3,7 @@
 #include "Tekstkoding.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QToolTip>
 #include <QWidget>
 
@@ -46,6 +47,21 @@ void MeldAvvistTegn(QWidget* felt, QChar tegn) {
     else
         melding = QStringLiteral("Tegnet «%1» kan ikke brukes i dette feltet.").arg(tegn);
     QToolTip::showText(felt->mapToGlobal(QPoint(0, felt->height())), melding, felt);
+}
+
+void BegrensLengde(QLineEdit* felt, int maks) {
+    if (maks <= 0)
+        return;
+    felt->setMaxLength(maks);
+    QObject::connect(felt, &QLineEdit::inputRejected, felt, [felt] {
+        // A refused character has had its own beep and tip already.
+        if (felt->text().size() < felt->maxLength())
+            return;
+        QApplication::beep();
+        QToolTip::showText(felt->mapToGlobal(QPoint(0, felt->height())),
+                           QStringLiteral("Feltet tar høyst %1 tegn.").arg(felt->maxLength()),
+                           felt);
+    });
 }
 
 TegnVakt::TegnVakt(QWidget* felt) : QValidator(felt), felt_(felt) {}

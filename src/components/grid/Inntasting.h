@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 // What a cell editor lets in. The data file separates its values by ";" and carries a line
@@ -18,6 +19,11 @@ std::optional<QChar> UlovligTegn(const QString& tekst, bool flereLinjer);
 
 // Beeps and shows next to the field which character was refused.
 void MeldAvvistTegn(QWidget* felt, QChar tegn);
+
+// A one-line field takes at most `maks` characters: typing stops there and pasted text is cut
+// there, each time with a beep and a tip, so that nothing is stored longer than the field holds
+// or cut later without the user seeing it.
+void BegrensLengde(QLineEdit* felt, int maks);
 
 // For one-line editors: refuses an edit that would bring in a character that may not be
 // entered, and tells the user so.

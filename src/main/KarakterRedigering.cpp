@@ -1,0 +1,142 @@
+// Grade entry: checking a finished cell edit against the grade kind's pick list, clearing a
+// grade, filling a pick-list column's list, and keeping the remark panel on the focused grade.
+
+#include "Hoved.h"
+
+#include "BandGrid.h"
+#include "KarakterFelt.h"
+#include "MerknadListe.h"
+#include "MerknadPanel.h"
+#include "Rutiner.h"
+#include "Tegnsett.h"
+#include "Tekstkoding.h"
+
+#include <QScopedValueRollback>
+
+#include <string>
+#include <string_view>
+
+namespace lumo {
+
+int32_t TskjHoved::FokusKarakterId() const {
+    const BandKolonne* kolonne = dbgKarakter->FokusKolonne();
+    if (!kolonne || kolonne->Indeks() < ForsteKarakterKolonne)
+        return 0;
+    return KarakterIdFraFelt(kolonne->Felt());
+}
+
+void TskjHoved::dbgKarakterEdited() {
+    MemTable& rader = dxMemGrid;
+    if (!rader.IsEditing())
+        return;
+    const BandKolonne* kolonne = dbgKarakter->FokusKolonne();
+    if (!kolonne || kolonne->Indeks() < ForsteKarakterKolonne)
+        return;
+    const std::string& felt = kolonne->Felt();
+    // The editor only lets in what Windows-1252 holds.
+    std::string tekst = platform::Til1252(dbgKarakter->EditorTekst()).value_or(std::string());
+    if (Trim(tekst).empty()) {
+        SlettKarakter();
+        return;
+    }
+    if (!ErFritekstFelt(felt)) {
+        tekst = TekstForKolon(tekst);
+        VelgValgliste(KarakterIdFraFelt(felt));
+        MemTable& liste = tabeller.memValgListe;
+        const int verdiFelt = liste.FeltIndeks("Verdi");
+        const std::string soker = platform::StoreBokstaver(tekst);
+        bool funnet = false;
+        for (liste.First(); !liste.Eof() && !funnet; liste.Next()) {
+            const std::string verdi = liste.AsString(verdiFelt);
+            if (platform::StoreBokstaver(verdi) == soker) {
+                tekst = verdi;
+                funnet = true;
+            }
+        }
+        if (!funnet) {
+            // Not a value of the list: the cell goes back to what it held, without a word.
+            rader.Cancel();
+            return;
+        }
+    }
+    DataEndret = true;
+    rader.SetAsString(felt, tekst);
+    rader.Post();
+}
+
+void TskjHoved::KarakterColumnCloseUp(QString& verdi, bool& godta) {
+    if (verdi.isEmpty()) {
+        godta = false;
+        return;
+    }
+    godta = true;
+    // The list's texts come from the table, so they convert both ways.
+    verdi = platform::TilQt(TekstForKolon(platform::Til1252(verdi).value_or(std::string())));
+}
+
+void TskjHoved::dbgKarakterChangeColumn() {
+    VisKarakterCelle();
+}
+
+void TskjHoved::VisKarakterCelle() {
+    // A class without students has no grade for the panel to belong to.
+    const bool harRader = dxMemGrid.Active() && dxMemGrid.RecordCount() > 0;
+    panelMerknad->setEnabled(harRader);
+    if (!harRader) {
+        QScopedValueRollback<bool> viser(ViserMerknad, true);
+        VisMerknad(0, 0);
+        return;
+    }
+    BandKolonne* kolonne = dbgKarakter->FokusKolonne();
+    const int32_t karakterId = FokusKarakterId();
+    if (karakterId == 0)
+        return;
+    VisMerknad(karakterId, dxMemGrid.AsInteger("ElevArId"));
+    if (kolonne->Redigering() != BandKolonne::Type::Valgliste || !kolonne->Valg().isEmpty())
+        return;
+    VelgValgliste(karakterId);
+    QStringList valg;
+    MemTable& liste = tabeller.memValgListe;
+    const int tekstFelt = liste.FeltIndeks("Tekst");
+    for (liste.First(); !liste.Eof(); liste.Next())
+        valg.append(platform::TilQt(liste.AsString(tekstFelt)));
+    kolonne->SettValg(valg);
+    // The whole list in view: it never scrolls.
+    kolonne->SettListeRader(static_cast<int>(valg.size()));
+}
+
+void TskjHoved::dxMemGridAfterScroll(MemTable&) {
+    QScopedValueRollback<bool> viser(ViserMerknad, true);
+    if (const int32_t karakterId = FokusKarakterId(); karakterId != 0)
+        VisMerknad(karakterId, dxMemGrid.AsInteger("ElevArId"));
+}
+
+void TskjHoved::SlettKarakter() {
+    MemTable& rader = dxMemGrid;
+    const BandKolonne* kolonne = dbgKarakter->FokusKolonne();
+    if (!kolonne || kolonne->Indeks() < ForsteKarakterKolonne || !rader.Active() ||
+        rader.RecordCount() == 0)
+        return;
+    const std::string& felt = kolonne->Felt();
+    if (!rader.IsEditing())
+        rader.Edit();
+    rader.SetAsString(felt, "");
+    rader.Post();
+
+    const int32_t karakterId = KarakterIdFraFelt(felt);
+    const int32_t elevArId = rader.AsInteger("ElevArId");
+    MemTable& karakter = tabeller.memElevKarakter;
+    // The grade goes with its remarks, at once.
+    if (karakter.Locate("KarakterId;ElevArId", {karakterId, elevArId}))
+        karakter.Delete();
+
+    std::string merknader = rader.AsString("KarakterIdMerknad");
+    if (FjernMerknadId(merknader, KarakterIdTekst(felt))) {
+        rader.Edit();
+        rader.SetAsString("KarakterIdMerknad", merknader);
+        rader.Post();
+    }
+    DataEndret = true;
+}
+
+} // namespace lumo

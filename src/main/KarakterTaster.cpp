@@ -1,0 +1,71 @@
+// The grade sheet's own keys, where they differ from the grid's. Letter keys and modifiers are
+// not looked at: Ctrl+Home is Home.
+
+#include "Hoved.h"
+
+#include "BandGrid.h"
+#include "Tastkoder.h"
+
+namespace lumo {
+
+namespace {
+
+// The first grade column's shown position, after "Nr" and "Navn".
+constexpr int ForsteKarakterPlass = 2;
+
+} // namespace
+
+bool TskjHoved::dbgKarakterKeyDown(uint16_t tast) {
+    BandGrid& grid = *dbgKarakter;
+    const bool aapen = grid.EditorApen();
+    const int plass = grid.FokusPosisjon();
+    switch (tast) {
+    case Vk::PageUp:
+    case Vk::PageDown:
+        ByttFlipp(tast);
+        return true;
+    case Vk::End:
+        if (aapen)
+            return false;
+        grid.SettFokusPosisjon(static_cast<int>(grid.VisteKolonner().size()) - 1);
+        return true;
+    case Vk::Home:
+        if (aapen)
+            return false;
+        if (plass > ForsteKarakterPlass)
+            grid.SettFokusPosisjon(ForsteKarakterPlass);
+        return true;
+    case Vk::Left:
+        if (aapen) {
+            if (!grid.EditorMarkertTekst().isEmpty() || grid.EditorMarkor() != 0 ||
+                plass == ForsteKarakterPlass)
+                return false;
+            if (grid.AvsluttRedigering())
+                grid.SettFokusPosisjon(plass - 1);
+            return true;
+        }
+        // The student columns cannot be reached by Left.
+        return plass == ForsteKarakterPlass;
+    case Vk::Right:
+        if (!aapen || !grid.EditorMarkertTekst().isEmpty() ||
+            grid.EditorMarkor() != grid.EditorTekst().size())
+            return false;
+        if (grid.AvsluttRedigering())
+            grid.SettFokusPosisjon(plass + 1);
+        return true;
+    case Vk::Insert:
+        return true;
+    case Vk::Delete: {
+        // Only a grade at rest is deleted: in an open editor Delete removes characters.
+        const BandKolonne* kolonne = grid.FokusKolonne();
+        if (aapen || dxMemGrid.IsEditing() || !kolonne || kolonne->KunLes())
+            return false;
+        SlettKarakter();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace lumo
