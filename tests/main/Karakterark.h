@@ -10,6 +10,7 @@
 #include "BandGridModell.h"
 #include "Hoved.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QTest>
@@ -43,6 +44,29 @@ protected:
         ASSERT_GE(maal, 0) << navn.toStdString();
         while (boks->currentIndex() != maal)
             QTest::keyClick(boks, boks->currentIndex() < maal ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+    // The main window active and the focus on the sheet's cell in this shown row and column,
+    // its editor closed.
+    void Fokuser(int vistRad, const char* felt) {
+        skjHoved->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(skjHoved));
+        Grid().setFocus();
+        Grid().SettVistRad(vistRad);
+        BandKolonne* kolonne = Kolonne(felt);
+        ASSERT_NE(kolonne, nullptr);
+        Grid().SettFokusKolonne(kolonne);
+        ASSERT_EQ(QApplication::focusWidget(), &Grid());
+    }
+
+    // Keys as the teacher types them, to whatever has the focus.
+    static void Skriv(const QString& tekst) {
+        // Key by key: the first key of a cell opens its editor, which takes the rest.
+        for (const QChar tegn : tekst)
+            QTest::keyClicks(QApplication::focusWidget(), QString(tegn));
+    }
+    static void Tast(Qt::Key tast, Qt::KeyboardModifiers med = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), tast, med);
     }
 
     BandGrid& Grid() const { return *skjHoved->dbgKarakter; }

@@ -31,6 +31,7 @@ struct Skolefil {
     Seksjon klasseFag{"KlasseId;FagIdListe", {"1;,5,6,7,", "2;,5,6,"}};
     Seksjon karakterer{"KarakterId;ElevArId;Karakter;Merknad;MerknadKode;LererMerknad",
                        {"12;101;4;;;", "13;101;5;;;", "47;101;Tysk;;;", "12;201;3;;;"}};
+    Seksjon valgListe{"ListeId;Verdi;Tekst", {}};
 
     lumo::Linjer Fil() const {
         lumo::Linjer ut = {"Navn=Testskolen",
@@ -53,7 +54,7 @@ struct Skolefil {
         legg("[Elev]", elever);
         legg("[Fag]", fag);
         legg("[FagKarakter]", arter);
-        legg("[ValgListe]", {"ListeId;Verdi;Tekst", {}});
+        legg("[ValgListe]", valgListe);
         legg("[ElevKarakter]", karakterer);
         legg("[KlasseFag]", klasseFag);
         legg("[ElevAr]", {"Id;KlasseId", {}});

@@ -129,8 +129,18 @@ void BandDelegat::initStyleOption(QStyleOptionViewItem* valg, const QModelIndex&
                           : valg->backgroundBrush.color();
     const BandKolonne* kolonne = grid_.Kolonne(indeks.column());
     if (kolonne && grid_.VedTegnCelle) {
+        const QColor kolonnensFarge = bakgrunn;
         const QModelIndex kilde = grid_.sortering_->mapToSource(indeks);
         grid_.KjorTegnekrok(kilde.row(), *kolonne, bakgrunn);
+        // A colour the sheet gives a cell tells something about it: the selection lets it
+        // show through instead of covering it.
+        if (bakgrunn != kolonnensFarge && (valg->state & QStyle::State_Selected)) {
+            const QColor valgt = valg->palette.color(QPalette::Highlight);
+            valg->palette.setColor(QPalette::Highlight,
+                                   QColor((valgt.red() + bakgrunn.red()) / 2,
+                                          (valgt.green() + bakgrunn.green()) / 2,
+                                          (valgt.blue() + bakgrunn.blue()) / 2));
+        }
     }
     valg->backgroundBrush = bakgrunn;
 }
