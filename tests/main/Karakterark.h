@@ -5,6 +5,7 @@
 
 #include "AppTest.h"
 #include "Skolefil.h"
+#include "components/grid/GridFixtur.h"
 
 #include "BandGrid.h"
 #include "BandGridModell.h"
@@ -18,11 +19,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-// Readable texts in test failures.
-inline void PrintTo(const QString& tekst, std::ostream* ut) {
-    *ut << '"' << tekst.toStdString() << '"';
-}
 
 namespace lumo::test {
 
@@ -60,11 +56,7 @@ protected:
     }
 
     // Keys as the teacher types them, to whatever has the focus.
-    static void Skriv(const QString& tekst) {
-        // Key by key: the first key of a cell opens its editor, which takes the rest.
-        for (const QChar tegn : tekst)
-            QTest::keyClicks(QApplication::focusWidget(), QString(tegn));
-    }
+    void Skriv(const QString& tekst) const { SkrivInn(&Grid(), tekst); }
     static void Tast(Qt::Key tast, Qt::KeyboardModifiers med = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), tast, med);
     }

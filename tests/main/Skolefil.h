@@ -17,6 +17,8 @@ struct Seksjon {
 
 struct Skolefil {
     std::string termin = "V";
+    std::string skolear = "2012-2013";
+    std::string malform = "BM";
     Seksjon klasser{"Id;KlasseTrinn;KlasseNavn", {"1;10;10A", "2;9;9B"}};
     Seksjon elever{"Id;Nr;Navn;KlasseId",
                    {"101;1;\xC5se Berg;1", "102;2;Per Dahl;1", "201;1;Lise Holm;2"}};
@@ -35,9 +37,9 @@ struct Skolefil {
 
     lumo::Linjer Fil() const {
         lumo::Linjer ut = {"Navn=Testskolen",
-                           "Skole\xE5r=2012-2013",
+                           "Skole\xE5r=" + skolear,
                            "Termin=" + termin,
-                           "M\xE5lform=BM",
+                           "M\xE5lform=" + malform,
                            "KreverVersjon=4c",
                            "BrukerId=7",
                            "BrukerFulltNavn=Kari Nordmann",
