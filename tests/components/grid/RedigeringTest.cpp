@@ -115,6 +115,46 @@ TEST_F(Redigering, TheHandlerMayCancelTheChange) {
     EXPECT_FALSE(tabell->IsEditing());
 }
 
+TEST_F(Redigering, AFailingHandlerCancelsTheChangeAndIsShown) {
+    grid->VedRedigert = [&] { throw LumoFeil("the check failed"); };
+    grid->SettFokusKolonne(a);
+    Skriv("nei");
+    Tast(Qt::Key_Return);
+    EXPECT_EQ(feil, std::vector<QString>{"the check failed"});
+    EXPECT_FALSE(tabell->IsEditing());
+    EXPECT_EQ(Verdi(0, "A"), "a1") << "an unchecked value never reaches the table";
+    EXPECT_EQ(Vist(0, *a), "a1");
+}
+
+TEST_F(Redigering, BlanksInAnIntegerCellClearIt) {
+    int redigert = 0;
+    grid->VedRedigert = [&] { ++redigert; };
+    grid->SettFokusKolonne(b);
+    Skriv("  ");
+    Tast(Qt::Key_Return);
+    EXPECT_TRUE(feil.empty());
+    EXPECT_EQ(redigert, 1) << "the handler decides what blanks mean";
+    EXPECT_EQ(Verdi(0, "B"), "");
+}
+
+TEST_F(Redigering, TypingStopsAtTheFieldsWidth) {
+    for (BandKolonne* kolonne : {a, c}) {
+        SCOPED_TRACE(kolonne->Felt());
+        tabell->GoTo(0);
+        grid->SettFokusKolonne(kolonne);
+        Skriv("abcdefghijklm");
+        EXPECT_EQ(grid->EditorTekst(), "abcdefghij");
+        Tast(Qt::Key_Return);
+        EXPECT_EQ(Verdi(0, kolonne->Felt().c_str()), "abcdefghij");
+    }
+    // Pasted text is cut there too.
+    QApplication::clipboard()->setText("0123456789xyz");
+    grid->SettFokusKolonne(d);
+    grid->AapneEditor();
+    Tast(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->EditorTekst(), "0123456789");
+}
+
 TEST_F(Redigering, ATextTheFieldRefusesIsShownAndTheEditorStaysOpen) {
     int redigert = 0;
     grid->VedRedigert = [&] { ++redigert; };
