@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -59,7 +60,7 @@ TEST_F(Hjelp, F1DerFokusErApnerEttVindu) {
     h.show();
     h.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&h));
-    QWidget* const fokuser[] = {h.dbgKarakter, h.cbKlasse};
+    QWidget* const fokuser[] = {h.dbgKarakter, h.cbKlasse, h.memMerknad};
     for (QWidget* fokus : fokuser) {
         fokus->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), fokus);
