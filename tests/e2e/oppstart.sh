@@ -11,92 +11,12 @@ lumo="$1"
 lukk="$2"
 eksempel="$3"
 
-if [ "${LUMO_E2E_SKJERM:-}" != 1 ]; then
-  exec env LUMO_E2E_SKJERM=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
-export LC_ALL=C.UTF-8
-
-mappe="$(mktemp -d)"
-pid=""
-rydd() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
-  rm -rf "$mappe"
-}
-trap rydd EXIT
-
-feil() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# The program looks for its data beside itself.
-cp "$lumo" "$mappe/Lumo"
-
-dekod() { perl -0777 -pe '$_ = ~$_'; }
-hodeverdi() { dekod < "$mappe/Lumo.dat" | grep -a "^$1=" | head -n 1 | cut -d= -f2- | tr -d '\r' | iconv -f WINDOWS-1252 -t UTF-8; }
-
-if [ -f "$eksempel" ]; then
-  cp "$eksempel" "$mappe/Lumo.dat"
-else
-  printf 'Navn=E2E skole\r\nSkole\345r=2012-2013\r\nTermin=V\r\nM\345lform=BM\r\nKreverVersjon=4c\r\nBrukerId=1\r\nBrukerFulltNavn=Test L\346rer\r\nBrukerNavn=l\346rer\r\nBrukerPassord=Pr\370ve1\r\n\r\n[ElevKarakter]\r\nKarakterId;ElevArId;Karakter;Merknad;MerknadKode;LererMerknad\r\n\r\n' |
-    dekod > "$mappe/Lumo.dat"
-fi
-navn="$(hodeverdi BrukerNavn)"
-passord="$(hodeverdi BrukerPassord)"
+source "$(dirname "$0")/felles.sh"
 cp "$mappe/Lumo.dat" "$mappe/original.dat"
 
-# Prints the id of the first window whose caption matches, waiting up to $2 seconds (20).
-vent_paa_vindu() {
-  local frist=$((SECONDS + ${2:-20})) id
-  while [ $SECONDS -lt $frist ]; do
-    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.2
-  done
-  return 1
-}
-
-# Waits up to 20 seconds for the program to end; fails unless it ends with code 0.
-vent_paa_slutt() {
-  local frist=$((SECONDS + 20))
-  while kill -0 "$pid" 2>/dev/null; do
-    [ $SECONDS -lt $frist ] || feil "the program did not end ($1)"
-    sleep 0.2
-  done
-  local kode=0
-  wait "$pid" || kode=$?
-  pid=""
-  [ "$kode" -eq 0 ] || feil "the program ended with code $kode ($1)"
-}
-
 # 1. Sign on and close.
-"$mappe/Lumo" &
-pid=$!
-logon="$(vent_paa_vindu '^Logge p')" || feil "no sign-on window"
-# The sign-on window shows before the start-up sequence has reached its sign-on page, and keys
-# typed before then go nowhere. So sign on as a person would who tries again: select what the
-# user-name field holds, type over it, and wait a while for the main window.
-hoved=""
-for forsok in 1 2 3; do
-  sleep 1
-  [ -f "$mappe/Lumo.las" ] || feil "no lock file while signing on"
-  xdotool windowfocus --sync "$logon"
-  xdotool key ctrl+a
-  xdotool type --delay 40 "$navn"
-  xdotool key Tab
-  xdotool type --delay 40 "$passord"
-  xdotool key Return
-  if hoved="$(vent_paa_vindu '^Vamo Zadov Lumo Ver 4c, ' 8)"; then
-    break
-  fi
-done
-[ -n "$hoved" ] || feil "no main window after sign-on"
-"$lukk" "$hoved"
-vent_paa_slutt "closing the main window"
+start_og_logg_paa
+lukk_hovedvindu "closing the main window"
 [ ! -e "$mappe/Lumo.las" ] || feil "the lock file is left after closing"
 cmp -s "$mappe/Lumo.dat" "$mappe/original.dat" || feil "the data file changed without any edit"
 
