@@ -10,6 +10,9 @@
 //       alternating with a second such class so that every call is a change; and its parts
 //   (g) the same change with the event loop's layout and paint of the sheet after it
 //   (h) switching the grade table's filter on and off once, as every fill does
+//   (i) the grades' write-back of one such class (LagreKaraktererTilMinnetabell) and the fill
+//       of the sheet after it, nothing edited
+//   (j) the same with every grade cell of the class edited before the write-back
 // Times are the best of the runs in process CPU time by default (--clock wall for elapsed).
 
 #include "Arkstart.h"
@@ -62,6 +65,7 @@ struct Maaling {
     int karakterer = 0;
     int rader = 0, celler = 0; // of the class changed to
     double oppstart = 0, visKlasse = 0, fyll = 0, fagKolonner = 0, medTegning = 0, filter = 0;
+    double lagre = 0, lagreEndret = 0;
 };
 
 // Two leaving classes (level 10 in the spring term), as far apart in the file as they go.
@@ -118,8 +122,29 @@ Maaling Mal(int skala, int ganger, bench::SkrevneMeldinger& meldinger) {
     });
     h.VisKlasse(a);
     m.rader = h.dxMemGrid.RecordCount();
+    std::vector<std::string> karakterfelt;
     for (BandKolonne* kolonne : h.dbgKarakter->VisteKolonner())
-        m.celler += kolonne->Indeks() >= 4 ? m.rader : 0;
+        if (kolonne->Indeks() >= 4)
+            karakterfelt.push_back(kolonne->Felt());
+    m.celler = m.rader * static_cast<int>(karakterfelt.size());
+    auto lagreOgFyll = [&] {
+        h.LagreKaraktererTilMinnetabell();
+        h.FyllKarakterGrid(a);
+    };
+    m.lagre = Tid(ganger * 3, lagreOgFyll);
+    // Every cell gets a new value each run: a whole number that a text field takes too.
+    int verdi = 2;
+    auto endreAlt = [&] {
+        verdi = verdi == 2 ? 3 : 2;
+        MemTable& ark = h.dxMemGrid;
+        for (ark.First(); !ark.Eof(); ark.Next()) {
+            ark.Edit();
+            for (const std::string& felt : karakterfelt)
+                ark.SetAsString(felt, std::to_string(verdi));
+            ark.Post();
+        }
+    };
+    m.lagreEndret = Tid(ganger * 3, lagreOgFyll, endreAlt);
     bench::RivHovedvindu();
     if (meldinger.feil)
         throw std::runtime_error("the program reported errors");
@@ -141,8 +166,14 @@ void Skriv(const std::vector<Maaling>& maalinger) {
                     "| %.2f ms |\n",
                     60 * m.skala, m.karakterer, m.rader, m.celler, Ms(m.oppstart), Ms(m.visKlasse),
                     Ms(m.fyll), Ms(m.fagKolonner), Ms(m.medTegning), Ms(m.filter));
-    std::printf("\nTargets: a class change <= 20 ms at the reference school, and at most 1.3x "
-                "that on a larger school with the class the same size.\n");
+    std::printf("\n| school | (i) write-back + fill, nothing edited | (j) write-back + fill, "
+                "every cell edited |\n|---|---:|---:|\n");
+    for (const Maaling& m : maalinger)
+        std::printf("| %dx30 | %.2f ms | %.2f ms |\n", 60 * m.skala, Ms(m.lagre),
+                    Ms(m.lagreEndret));
+    std::printf("\nTargets: a class change, and a write-back with the fill after it, <= 20 ms at "
+                "the reference school, and at most 1.3x that on a larger school with the class "
+                "the same size.\n");
     const Maaling& base = maalinger.front();
     for (const Maaling& m : maalinger) {
         std::printf("  %dx30: (f) %.2f ms %s, (g) %.2f ms %s", 60 * m.skala, Ms(m.visKlasse),
@@ -154,6 +185,10 @@ void Skriv(const std::vector<Maaling>& maalinger) {
                         m.visKlasse <= 1.3 * base.visKlasse ? "ok" : "MISSED",
                         m.medTegning / base.medTegning,
                         m.medTegning <= 1.3 * base.medTegning ? "ok" : "MISSED");
+        std::printf("; (i) %s, (j) %s", Ms(m.lagre) <= 20 ? "ok" : "MISSED",
+                    Ms(m.lagreEndret) <= 20 ? "ok" : "MISSED");
+        if (&m != &base)
+            std::printf(" (%.2fx, %.2fx)", m.lagre / base.lagre, m.lagreEndret / base.lagreEndret);
         std::printf("\n");
     }
 }
