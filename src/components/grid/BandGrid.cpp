@@ -479,6 +479,8 @@ void BandGrid::OppdaterFastDel() {
                        viewport()->height() + horizontalHeader()->height());
     fast_->verticalScrollBar()->setValue(verticalScrollBar()->value());
     fast_->show();
+    // The scrolling part's header is a later child and would lie over the fixed captions.
+    fast_->raise();
 }
 
 void BandGrid::updateGeometries() {

@@ -37,6 +37,25 @@ TEST_F(Sortering, AHeaderClickSortsTheRowsButNotTheTable) {
     EXPECT_EQ(Navn(*grid, *navn), (std::vector<QString>{"Kari", "Ola", "Per"}));
 }
 
+TEST_F(Sortering, ScrolledSidewaysTheFixedBandsCaptionsStayOnTopAndTakeTheClick) {
+    grid->SettSorterbar(true);
+    vindu.resize(250, 200);
+    grid->resize(250, 200);
+    grid->OppdaterOppsett();
+    QScrollBar* sidelengs = grid->horizontalScrollBar();
+    ASSERT_GT(sidelengs->maximum(), 0) << "the grid must be wider than its window";
+    sidelengs->setValue(sidelengs->maximum());
+    // A click where "Navn" is captioned goes to whatever widget lies on top there.
+    const QPoint sted(grid->frameWidth() + 30 + 20, grid->Hode()->height() - 4);
+    QWidget* overst = grid->childAt(sted);
+    ASSERT_NE(overst, nullptr);
+    EXPECT_EQ(overst, grid->FastHode()->viewport());
+    QTest::mouseClick(overst, Qt::LeftButton, {}, overst->mapFrom(grid, sted));
+    const auto sortering = grid->Sortering();
+    ASSERT_EQ(sortering.size(), 1u);
+    EXPECT_EQ(sortering[0].first, navn);
+}
+
 TEST_F(Sortering, ShiftAndClickAddsAFurtherSortColumn) {
     tabell->GoTo(2);
     tabell->Edit();
