@@ -5,6 +5,7 @@
 #include "Fargedybde.h"
 #include "Feil.h"
 #include "Filer.h"
+#include "Grense.h"
 #include "Hoved.h"
 #include "LaasFil.h"
 #include "Meldinger.h"
@@ -149,7 +150,9 @@ void TskjLogon::KlargjorHovedvindu() {
         SettPosisjon(11);
         h.ByggProsjektKolonner();
         SettPosisjon(12);
-        h.cbKlasseChange();
+        // A grade the first class cannot show is reported as on any class change; the window
+        // still opens with what was filled, so the teacher can reach the other classes.
+        VedGrensen([&h] { h.cbKlasseChange(); });
         SettPosisjon(13);
         h.show();
     } catch (const std::exception& feil) {

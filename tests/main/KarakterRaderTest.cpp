@@ -140,6 +140,21 @@ TEST_P(Fyllfeil, FeilStopperFyllingenOgArketVirker) {
     EXPECT_EQ(Celle(0, "ElevNavn"), "Lise Holm");
 }
 
+// The same grade in the first class: start-up shows the error and goes on, so that the
+// teacher reaches every class.
+TEST_P(Fyllfeil, FeilIForsteKlasseStopperIkkeOppstarten) {
+    Skolefil s;
+    s.karakterer.rader = {"12;101;4;;;", GetParam().karakter, "12;201;3;;;"};
+    ASSERT_NE(Start(s), nullptr);
+    EXPECT_EQ(Tekster(Boks::Feil), std::vector<std::string>{GetParam().tekst});
+    EXPECT_TRUE(skjHoved->isVisible());
+    EXPECT_EQ(Celle(0, "ElevNavn"), "\xC5se Berg");
+    meldinger.bokser.clear();
+    VelgKlasse("9B");
+    EXPECT_TRUE(meldinger.bokser.empty());
+    EXPECT_EQ(Celle(0, "F12"), "3");
+}
+
 INSTANTIATE_TEST_SUITE_P(Tilfeller, Fyllfeil,
                          ::testing::Values(FeilTilfelle{"ArtUtenKolonne", "99;102;4;;;",
                                                         "dxMemGrid: Field 'F99' not found"},
