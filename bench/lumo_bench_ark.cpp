@@ -19,6 +19,7 @@
 
 #include "BandGrid.h"
 #include "Hoved.h"
+#include "KarakterFelt.h"
 #include "Klokke.h"
 #include "LumoApplikasjon.h"
 #include "Rutiner.h"
@@ -124,7 +125,7 @@ Maaling Mal(int skala, int ganger, bench::SkrevneMeldinger& meldinger) {
     m.rader = h.dxMemGrid.RecordCount();
     std::vector<std::string> karakterfelt;
     for (BandKolonne* kolonne : h.dbgKarakter->VisteKolonner())
-        if (kolonne->Indeks() >= 4)
+        if (ErKarakterKolonne(kolonne))
             karakterfelt.push_back(kolonne->Felt());
     m.celler = m.rader * static_cast<int>(karakterfelt.size());
     auto lagreOgFyll = [&] {

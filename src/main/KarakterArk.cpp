@@ -104,6 +104,14 @@ void TskjHoved::ByggKarakterKolonner() {
         const int band = grid.LeggTilBand(platform::TilQt(fag.AsString("Navn")), 70);
         FilterFagId = fag.AsInteger("Id");
         FiltrerFagKarakter();
+        if (art.RecordCount() == 0) {
+            // A band shows only over columns: an empty one keeps the subject's caption in view.
+            BandKolonne* tom = grid.LeggTilKolonne();
+            tom->SettBand(band);
+            tom->SettBredde(70);
+            tom->SettKunLes(true);
+            tom->SettTabStopp(false);
+        }
         for (art.First(); !art.Eof(); art.Next()) {
             BandKolonne* kolonne = grid.LeggTilKolonne(art.AsString("EditType") == "Felt"
                                                            ? BandKolonne::Type::Tekst
@@ -128,7 +136,7 @@ void TskjHoved::ByggKarakterKolonner() {
 // A grade whose record carries a remark is drawn in the remark colour, an empty one too.
 void TskjHoved::dbgKarakterCustomDrawCell(int rad, const BandKolonne& kolonne,
                                           QColor& bakgrunn) const {
-    if (kolonne.Indeks() < ForsteKarakterKolonne || kolonne.Felt().empty())
+    if (!ErKarakterKolonne(&kolonne))
         return;
     const std::string merknader =
         dxMemGrid.VerdiTekst(rad, dxMemGrid.FeltIndeks("KarakterIdMerknad"));

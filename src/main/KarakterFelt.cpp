@@ -1,9 +1,15 @@
 #include "KarakterFelt.h"
 
+#include "BandKolonne.h"
+
 #include <array>
 #include <charconv>
 
 namespace lumo {
+
+bool ErKarakterKolonne(const BandKolonne* kolonne) {
+    return kolonne && kolonne->Indeks() >= ForsteKarakterKolonne && !kolonne->Felt().empty();
+}
 
 int32_t KarakterIdFraFelt(std::string_view felt) {
     const std::string_view tall = KarakterIdTekst(felt);

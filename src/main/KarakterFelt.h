@@ -8,9 +8,13 @@
 // id. The field name is the only link between a column and its grade kind.
 namespace lumo {
 
+class BandKolonne;
+
 // The columns of the student band come first in the grade sheet's column list; every later
-// one is a grade column.
+// one with a field is a grade column. (A subject without grade kinds holds a column without a
+// field, which only keeps its band on screen.)
 inline constexpr int ForsteKarakterKolonne = 4;
+bool ErKarakterKolonne(const BandKolonne* kolonne);
 
 inline std::string KarakterFelt(int32_t karakterId) {
     return "F" + std::to_string(karakterId);

@@ -31,7 +31,7 @@ void TskjHoved::LagreKaraktererTilMinnetabell() {
     std::vector<std::pair<int, int32_t>> kolonner;
     if (rader.Active())
         for (const BandKolonne* kolonne : dbgKarakter->VisteKolonner())
-            if (kolonne->Indeks() >= ForsteKarakterKolonne)
+            if (ErKarakterKolonne(kolonne))
                 kolonner.emplace_back(rader.FeltIndeks(kolonne->Felt()),
                                       KarakterIdFraFelt(kolonne->Felt()));
 

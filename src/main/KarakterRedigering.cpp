@@ -20,7 +20,7 @@ namespace lumo {
 
 int32_t TskjHoved::FokusKarakterId() const {
     const BandKolonne* kolonne = dbgKarakter->FokusKolonne();
-    if (!kolonne || kolonne->Indeks() < ForsteKarakterKolonne)
+    if (!ErKarakterKolonne(kolonne))
         return 0;
     return KarakterIdFraFelt(kolonne->Felt());
 }
@@ -30,7 +30,7 @@ void TskjHoved::dbgKarakterEdited() {
     if (!rader.IsEditing())
         return;
     const BandKolonne* kolonne = dbgKarakter->FokusKolonne();
-    if (!kolonne || kolonne->Indeks() < ForsteKarakterKolonne)
+    if (!ErKarakterKolonne(kolonne))
         return;
     const std::string& felt = kolonne->Felt();
     // The editor only lets in what Windows-1252 holds.
@@ -114,8 +114,7 @@ void TskjHoved::dxMemGridAfterScroll(MemTable&) {
 void TskjHoved::SlettKarakter() {
     MemTable& rader = dxMemGrid;
     const BandKolonne* kolonne = dbgKarakter->FokusKolonne();
-    if (!kolonne || kolonne->Indeks() < ForsteKarakterKolonne || !rader.Active() ||
-        rader.RecordCount() == 0)
+    if (!ErKarakterKolonne(kolonne) || !rader.Active() || rader.RecordCount() == 0)
         return;
     const std::string& felt = kolonne->Felt();
     if (!rader.IsEditing())

@@ -6,6 +6,8 @@
 #include "BandGrid.h"
 #include "Tastkoder.h"
 
+#include <vector>
+
 namespace lumo {
 
 namespace {
@@ -24,11 +26,17 @@ bool TskjHoved::dbgKarakterKeyDown(uint16_t tast) {
     case Vk::PageDown:
         ByttFlipp(tast);
         return true;
-    case Vk::End:
+    case Vk::End: {
         if (aapen)
             return false;
-        grid.SettFokusPosisjon(static_cast<int>(grid.VisteKolonner().size()) - 1);
+        // The last column with a cell: an empty subject's band holds none.
+        const std::vector<BandKolonne*> viste = grid.VisteKolonner();
+        int siste = static_cast<int>(viste.size()) - 1;
+        while (siste > plass && viste[static_cast<size_t>(siste)]->Felt().empty())
+            --siste;
+        grid.SettFokusPosisjon(siste);
         return true;
+    }
     case Vk::Home:
         if (aapen)
             return false;

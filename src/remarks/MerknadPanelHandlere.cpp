@@ -120,7 +120,7 @@ void TskjHoved::edMerknadExit() {
         return;
     DataEndret = true;
     const BandKolonne* kolonne = dbgKarakter->FokusKolonne();
-    if (!kolonne || kolonne->Indeks() < ForsteKarakterKolonne)
+    if (!ErKarakterKolonne(kolonne))
         return; // the marks stay for the next store
     MemTable& rader = dxMemGrid;
     if (!rader.Active() || rader.RecordCount() == 0) {

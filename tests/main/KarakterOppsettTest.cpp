@@ -130,6 +130,42 @@ INSTANTIATE_TEST_SUITE_P(
                       PlassTilfelle{"NegativOgForLangt", {-1, 5, -2}, {"F3", "F1", "F2"}}),
     [](const auto& info) { return info.param.navn; });
 
+// A subject without grade kinds keeps its band on screen, captioned and at its minimum width,
+// in every class; the room it takes is no cell a teacher can fill or move to by Tab.
+TEST_F(Karakterark, FagUtenKarakterarterBeholderBandtekst) {
+    Skolefil s;
+    s.klasseFag.rader = {"1;,5,", "2;,6,8,"};
+    ASSERT_NE(Start(s), nullptr);
+    for (const QString klasse : {"10A", "9B"}) {
+        SCOPED_TRACE(klasse.toStdString());
+        VelgKlasse(klasse);
+        Grid().OppdaterOppsett();
+        const std::vector<QRect> band = Grid().Hode()->BandRekter();
+        ASSERT_EQ(band.size(), 5u);
+        EXPECT_EQ(Grid().BandTekst(4), QStringLiteral("Tomt fag"));
+        EXPECT_FALSE(band[4].isNull()) << "the band has room for its caption";
+        EXPECT_GE(band[4].width(), 70);
+    }
+    for (const Qt::Key tast : {Qt::Key_Tab, Qt::Key_Right, Qt::Key_End}) {
+        Fokuser(0, "F4");
+        for (int i = 0; i < 8; ++i) {
+            Tast(tast);
+            ASSERT_NE(Grid().FokusKolonne(), nullptr);
+            EXPECT_FALSE(Grid().FokusKolonne()->Felt().empty()) << "no key leads into it";
+        }
+    }
+    // Nor does a click.
+    BandKolonne* tom = Grid().Kolonne(Grid().AntallKolonner() - 1);
+    ASSERT_TRUE(tom->Felt().empty());
+    Fokuser(0, "F4");
+    QTest::mouseClick(Grid().CelleFlate(*tom), Qt::LeftButton, {},
+                      Grid().CelleRekt(0, *tom).center());
+    EXPECT_EQ(Grid().FokusKolonne()->Felt(), "F4");
+    DataEndret = false;
+    skjHoved->LagreKaraktererTilMinnetabell();
+    EXPECT_TRUE(meldinger.bokser.empty());
+}
+
 TEST_F(Karakterark, ElevbandetOgFagbandene) {
     Skolefil s;
     // A grade kind of a subject that is not in the file gets neither field nor column.

@@ -130,9 +130,14 @@ QVariant BandGridModell::headerData(int seksjon, Qt::Orientation retning, int ro
 Qt::ItemFlags BandGridModell::flags(const QModelIndex& indeks) const {
     if (!indeks.isValid())
         return Qt::NoItemFlags;
+    if (indeks.column() >= static_cast<int>(kolonner_.size()))
+        return Qt::NoItemFlags;
+    const BandKolonne& kolonne = *kolonner_[static_cast<size_t>(indeks.column())];
+    // A column bound to no field only holds room on screen: there is no cell to go to.
+    if (kolonne.Felt().empty())
+        return Qt::NoItemFlags;
     Qt::ItemFlags flagg = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (indeks.column() < static_cast<int>(kolonner_.size()) &&
-        !kolonner_[static_cast<size_t>(indeks.column())]->KunLes())
+    if (!kolonne.KunLes())
         flagg |= Qt::ItemIsEditable;
     return flagg;
 }
