@@ -89,7 +89,15 @@ bool TskjHoved::eventFilter(QObject* objekt, QEvent* hendelse) {
         auto* mottaker = static_cast<QWidget*>(objekt);
         QWidget* fokus = QApplication::focusWidget();
         const bool fokusHer = fokus && fokus->window() == this;
-        if (mottaker->window() == this && (mottaker == fokus || (mottaker == this && !fokusHer))) {
+        QWidget* vindu = mottaker->window();
+        // An open list of a box on this window (the class box's, say) is a window of its own
+        // that takes the keys while it is open; they are this window's keys all the same.
+        const bool egenListe = vindu != this && vindu->windowType() == Qt::Popup &&
+                               vindu->parentWidget() && vindu->parentWidget()->window() == this;
+        const bool forst =
+            egenListe ? mottaker == (vindu->focusWidget() ? vindu->focusWidget() : vindu)
+                      : vindu == this && (mottaker == fokus || (mottaker == this && !fokusHer));
+        if (forst) {
             const int tast = static_cast<QKeyEvent*>(hendelse)->key();
             VedGrensen([this, tast] { FormKeyDown(VirtuellTast(tast)); });
         }

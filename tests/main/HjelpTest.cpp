@@ -70,5 +70,20 @@ TEST_F(Hjelp, F1DerFokusErApnerEttVindu) {
     }
 }
 
+TEST_F(Hjelp, F1MedKlasselistenApen) {
+    TskjHoved h;
+    h.cbKlasse->addItems({"8A", "9A"});
+    h.show();
+    h.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&h));
+    h.cbKlasse->setFocus();
+    h.cbKlasse->showPopup();
+    QWidget* liste = QApplication::activePopupWidget();
+    ASSERT_NE(liste, nullptr);
+    // Keys go to the open list's focused part, as the application delivers them.
+    QTest::keyClick(liste->focusWidget() ? liste->focusWidget() : liste, Qt::Key_F1);
+    EXPECT_EQ(Apne(h).size(), 1);
+}
+
 } // namespace
 } // namespace lumo
