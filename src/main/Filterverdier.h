@@ -11,5 +11,6 @@ extern int32_t FilterFagId;      // memFagKarakter: the subject, when above 0
 extern int32_t FilterKarakterId; // memFagKarakter: one grade kind, when FilterFagId is not
 extern int32_t FilterElevArId;   // memElevKarakter: the student-year
 extern int32_t FilterListeId;    // memValgListe: the pick list
+// memElevVitnemalMerknad is narrowed by ValgtElevArId (Rutiner.h).
 
 } // namespace lumo

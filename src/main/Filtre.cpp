@@ -8,6 +8,7 @@
 
 #include "Filterverdier.h"
 #include "Hoved.h"
+#include "Rutiner.h"
 
 namespace lumo {
 
@@ -41,6 +42,18 @@ void TskjHoved::FiltrerFagKarakter() {
 
 void TskjHoved::FiltrerElevKarakter() {
     tabeller.memElevKarakter.SetFilterKey("ElevArId", [] { return FilterElevArId; });
+}
+
+void TskjHoved::FiltrerElevAr() {
+    tabeller.memElevAr.SetFilterKey("KlasseId", [] { return FilterKlasseId; });
+}
+
+void TskjHoved::FiltrerVitnemalMerknad() {
+    MemTable& merknader = tabeller.memElevVitnemalMerknad;
+    if (ValgtElevArId > 0)
+        merknader.SetFilterKey("ElevArId", [] { return ValgtElevArId; });
+    else
+        merknader.SetFilterHandler([](const RadVisning&) { return true; });
 }
 
 void TskjHoved::FiltrerValgListe() {

@@ -43,8 +43,10 @@ TskjHoved::TskjHoved() {
 }
 
 TskjHoved::~TskjHoved() {
-    // The grid listens to its table, which goes with this object before Qt deletes the grid.
-    dbgKarakter->SettTabell(nullptr);
+    // The grids (the dialogs' too) listen to tables that go with this object before Qt
+    // deletes its child windows.
+    for (BandGrid* grid : findChildren<BandGrid*>())
+        grid->SettTabell(nullptr);
 }
 
 void TskjHoved::FormCreate() {
@@ -128,7 +130,7 @@ void TskjHoved::tbtnHjelpClick() {
     skjHjelp->show();
 }
 
-QWidget* TskjHoved::AktivtArk() const {
+BandGrid* TskjHoved::AktivtArk() const {
     QWidget* side = pgSider->currentWidget();
     if (side == tabProsjekt)
         return ProsjektGrid;
@@ -138,11 +140,11 @@ QWidget* TskjHoved::AktivtArk() const {
 }
 
 void TskjHoved::pgSiderChange() {
-    // The first grade column: after "Nr" and "Navn".
-    if (pgSider->currentWidget() == tabKarakter)
-        dbgKarakter->SettFokusPosisjon(2);
+    // Every sheet starts on the first column after "Nr" and "Navn".
+    BandGrid* ark = AktivtArk();
+    ark->SettFokusPosisjon(2);
     if (isVisible())
-        AktivtArk()->setFocus();
+        ark->setFocus();
 }
 
 void TskjHoved::ByttFlipp(uint16_t tast) {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <string>
 
 class QColor;
 class QComboBox;
@@ -36,6 +37,9 @@ public:
     Tabeller tabeller;
     // The grade sheet's own table: one row per student of the class shown.
     MemTable dxMemGrid{"dxMemGrid"};
+    // The term remark sheet's own table, one row per student-year of the class shown; the
+    // remark page and the project page both show it, so they share their rows and current row.
+    MemTable dxMemMerknadGrid{"dxMemMerknadGrid"};
 
     QToolBar* ToolBar1;
     QToolButton* tbtnLagre;
@@ -58,8 +62,11 @@ public:
     QComboBox* cbMerknad;
     QLineEdit* edMerknad;
     QPlainTextEdit* memMerknad;
-    QWidget* ProsjektGrid;
-    QWidget* MerknadGrid;
+    BandGrid* ProsjektGrid;
+    BandGrid* MerknadGrid;
+    // The remark sheet's composed diploma remarks and its term remark.
+    BandKolonne* colMerknad = nullptr;
+    BandKolonne* colTermMerknad = nullptr;
 
     // The window (Hoved.cpp).
     void FormCreate();
@@ -131,10 +138,21 @@ public:
     int edMerknadEndret = 0;
     int memMerknadEndret = 0;
 
-    // Remark and project sheets (src/remarks).
+    // Term remark sheet (src/remarks/MerknadArk.cpp, MerknadTaster.cpp).
     void DefinerMerknadGrid();
     void ByggMerknadKolonner();
+    void FyllMerknadGrid(int32_t klasseId);
+    // The student-year's diploma remarks as one text, a line per remark.
+    std::string HentVitnemalMerknader(MemTable& tabell, int32_t elevArId);
+    void MerknadGridEdited();
+    // True when the key is consumed.
+    bool MerknadGridKeyDown(uint16_t tast);
+    void MerknadGridDblClick();
+    // Project sheet (src/remarks/ProsjektArk.cpp).
     void ByggProsjektKolonner();
+    void ProsjektGridEdited();
+    bool ProsjektGridKeyDown(uint16_t tast);
+    // The remark sheet into the student-year table (src/remarks/MerknadLagring.cpp).
     void LagreMerknaderTilMinnetabell();
 
 protected:
@@ -146,7 +164,10 @@ private:
     void ByggVindu();
     void KoblKarakterArk();
     void KoblMerknadPanel();
-    QWidget* AktivtArk() const;
+    // Re-apply the student-year and diploma remark filters after their values changed.
+    void FiltrerElevAr();
+    void FiltrerVitnemalMerknad();
+    BandGrid* AktivtArk() const;
     // The grade kind of the grade sheet's focused column; 0 when it is not a grade column.
     int32_t FokusKarakterId() const;
     bool KodeboksVises() const;

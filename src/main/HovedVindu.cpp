@@ -40,13 +40,6 @@ QToolButton* Knapp(QToolBar* verktoy, QStyle::StandardPixmap bilde, const QStrin
     return knapp;
 }
 
-// A place where a sheet goes; it takes the focus as the sheet will.
-QWidget* Ark(QWidget* eier) {
-    auto* ark = new QWidget(eier);
-    ark->setFocusPolicy(Qt::StrongFocus);
-    return ark;
-}
-
 QWidget* FyllSide(QWidget* side, QWidget* innhold) {
     auto* oppsett = new QVBoxLayout(side);
     oppsett->setContentsMargins(0, 0, 0, 0);
@@ -128,11 +121,11 @@ void TskjHoved::ByggVindu() {
     pgSider->addTab(FyllSide(tabKarakter, Splitter1), QStringLiteral("Karakter"));
 
     tabProsjekt = new QWidget;
-    ProsjektGrid = Ark(tabProsjekt);
+    ProsjektGrid = new BandGrid(tabProsjekt);
     pgSider->addTab(FyllSide(tabProsjekt, ProsjektGrid), QStringLiteral("Prosjekt"));
 
     tabMerknad = new QWidget;
-    MerknadGrid = Ark(tabMerknad);
+    MerknadGrid = new BandGrid(tabMerknad);
     pgSider->addTab(FyllSide(tabMerknad, MerknadGrid), QStringLiteral("Merknad"));
 
     connect(tbtnLagre, &QToolButton::clicked, this,

@@ -3,6 +3,7 @@
 #include "Hoved.h"
 
 #include "BandGrid.h"
+#include "Elevkolonner.h"
 #include "Filterverdier.h"
 #include "KarakterFelt.h"
 #include "Rutiner.h"
@@ -16,10 +17,6 @@
 namespace lumo {
 
 namespace {
-
-QColor TilFarge(const Farge& farge) {
-    return QColor(farge.r, farge.g, farge.b);
-}
 
 // Columns of a few grade kinds hold longer texts than a grade.
 int KolonneBredde(int32_t karakterId) {
@@ -72,31 +69,7 @@ void TskjHoved::DefinerKarakterGrid() {
 
 void TskjHoved::ByggKarakterKolonner() {
     BandGrid& grid = *dbgKarakter;
-    grid.SettBandTekst(0, QStringLiteral("Elev"));
-    grid.SettForsteBandFast(true);
-    grid.FjernKolonner();
-
-    for (const char* felt : {"ElevArID", "KarakterIdMerknad"}) {
-        BandKolonne* kolonne = grid.LeggTilKolonne();
-        kolonne->SettFelt(felt);
-        kolonne->SettSynlig(false);
-    }
-    struct Elevkolonne {
-        const char* felt;
-        const char* tekst;
-        int bredde;
-    };
-    for (const Elevkolonne& e : {Elevkolonne{"ElevNr", "Nr", 25}, {"ElevNavn", "Navn", 150}}) {
-        BandKolonne* kolonne = grid.LeggTilKolonne();
-        kolonne->SettFelt(e.felt);
-        kolonne->SettTekst(QString::fromLatin1(e.tekst));
-        kolonne->SettBredde(e.bredde);
-        kolonne->SettJustering(Qt::AlignLeft);
-        kolonne->SettHodeJustering(Qt::AlignLeft);
-        kolonne->SettFarge(TilFarge(FargeElev));
-        kolonne->SettKunLes(true);
-        kolonne->SettTabStopp(false);
-    }
+    ByggElevband(grid, {25, 0, 150, 0}, {"ElevArID", "KarakterIdMerknad"});
 
     MemTable& fag = tabeller.memFag;
     MemTable& art = tabeller.memFagKarakter;

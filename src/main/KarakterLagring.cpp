@@ -2,6 +2,7 @@
 
 #include "Hoved.h"
 
+#include "Arkpause.h"
 #include "BandGrid.h"
 #include "KarakterFelt.h"
 #include "Rutiner.h"
@@ -35,8 +36,8 @@ void TskjHoved::LagreKaraktererTilMinnetabell() {
                 kolonner.emplace_back(rader.FeltIndeks(kolonne->Felt()),
                                       KarakterIdFraFelt(kolonne->Felt()));
 
-    dbgKarakter->StoppOppdatering();
-    try {
+    const Arkpause pause{dbgKarakter};
+    {
         std::optional<int32_t> gjeldende;
         if (rader.Active() && rader.RecordCount() > 0)
             gjeldende = rader.AsInteger("ElevArId");
@@ -73,11 +74,7 @@ void TskjHoved::LagreKaraktererTilMinnetabell() {
             if (gjeldende)
                 rader.Locate("ElevArId", {*gjeldende});
         }
-    } catch (...) {
-        dbgKarakter->FortsettOppdatering();
-        throw;
     }
-    dbgKarakter->FortsettOppdatering();
 }
 
 } // namespace lumo

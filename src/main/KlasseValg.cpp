@@ -2,6 +2,8 @@
 
 #include "Hoved.h"
 
+#include "BandGrid.h"
+
 #include "Rutiner.h"
 #include "Tekstkoding.h"
 
@@ -37,6 +39,7 @@ void TskjHoved::cbKlasseChange() {
 void TskjHoved::VisKlasse(int32_t klasseId) {
     TilpassMerknadPanel(klasseId);
     FyllKarakterGrid(klasseId);
+    FyllMerknadGrid(klasseId);
     VisFagKolonner(klasseId);
 }
 
@@ -47,8 +50,8 @@ void TskjHoved::TilpassMerknadPanel(int32_t klasseId) {
     const bool avgang = Avgangstermin(klasse.AsInteger("KlasseTrinn"));
     panelMerknadKarUtskr->setFixedHeight(avgang ? 35 : 70);
     panelMerknadVitnemal->setVisible(avgang);
-    // The remark sheet's column of composed diploma remarks follows the same rule; it comes
-    // with that sheet.
+    if (colMerknad)
+        colMerknad->SettSynlig(avgang);
 }
 
 } // namespace lumo

@@ -20,14 +20,13 @@ protected:
     // Marks the data file so that any later write shows.
     void Merk() const { Skriv("Lumo.dat", "merket"); }
 
-    // The small school without its [ElevAr] section, whose table then stays closed and makes
-    // every save fail.
-    static Linjer UtenElevAr() {
-        Linjer linjer = test::LitenSkole();
-        auto start = std::find(linjer.begin(), linjer.end(), "[ElevAr]");
-        auto slutt = std::find(start, linjer.end(), "");
-        linjer.erase(start, slutt + 1);
-        return linjer;
+    // The small school signed on, with its [ElevAr] table closed behind the window's back, so
+    // that every save fails.
+    TskjHoved* StartMedLukketElevAr() {
+        TskjHoved* h = StartOgLoggPaa(test::LitenSkole());
+        if (h)
+            h->tabeller.memElevAr.Close();
+        return h;
     }
     const std::string LukketFeil = "memElevAr: Cannot perform this operation on a closed dataset";
 };
@@ -85,7 +84,7 @@ TEST_F(Avslutning, LukkingRettEtterLagringSkriverIkkeMer) {
 }
 
 TEST_F(Avslutning, MislyktLagringVedLukkingLarAltStaOgSierIfra) {
-    TskjHoved* h = StartOgLoggPaa(UtenElevAr());
+    TskjHoved* h = StartMedLukketElevAr();
     ASSERT_NE(h, nullptr);
     const std::string for_ = Les("Lumo.dat");
     DataEndret = true;
@@ -106,7 +105,7 @@ TEST_F(Avslutning, MislyktLagringVedLukkingLarAltStaOgSierIfra) {
 }
 
 TEST_F(Avslutning, MislyktLagreknappBeholderDataEndret) {
-    TskjHoved* h = StartOgLoggPaa(UtenElevAr());
+    TskjHoved* h = StartMedLukketElevAr();
     ASSERT_NE(h, nullptr);
     const std::string for_ = Les("Lumo.dat");
     DataEndret = true;
@@ -125,13 +124,17 @@ namespace lumo {
 namespace {
 
 TEST_F(Avslutning, FilMedBareHodeOgKaraktererApnesOgLukkesUtenFeil) {
-    // The grade sheet is built from the classes and subjects, here none; every other table
-    // stays closed, and a close without changes must not touch them.
+    // The grade sheet is built from the classes and subjects, here none; the tables of the
+    // sections that are only read stay closed, and a close without changes must not touch them.
     Linjer fil = test::LitenSkole();
     fil.resize(std::find(fil.begin(), fil.end(), "") - fil.begin());
-    fil.insert(fil.end(), {"", "[Klasse]", "Id;KlasseTrinn;KlasseNavn;L\xE6replan", "", "[Fag]",
-                           "Id;Navn;Sortering;L\xE6replan", "", "[ElevKarakter]",
-                           "KarakterId;ElevArId;Karakter;Merknad;MerknadKode;LererMerknad", ""});
+    fil.insert(fil.end(),
+               {"", "[Klasse]", "Id;KlasseTrinn;KlasseNavn;L\xE6replan", "", "[Fag]",
+                "Id;Navn;Sortering;L\xE6replan", "", "[ElevKarakter]",
+                "KarakterId;ElevArId;Karakter;Merknad;MerknadKode;LererMerknad", "", "[ElevAr]",
+                "Id;KlasseId;Merknad;TermMerknad;TermFravTimer;TermFravDager;"
+                "Permisjon;ProsjektOverordnet;ProsjektDeltema",
+                "", "[ElevVitnemalMerknad]", "Id;ElevArId;Kode;Merknad", ""});
     TskjHoved* h = StartOgLoggPaa(fil);
     ASSERT_NE(h, nullptr) << (meldinger.bokser.empty() ? "" : meldinger.bokser[0].tekst);
     EXPECT_TRUE(h->close());

@@ -1,0 +1,117 @@
+// The term remark sheet's handlers: its keys, a finished edit, and the double click that opens
+// the diploma remark dialog.
+
+#include "Hoved.h"
+
+#include "BandGrid.h"
+#include "Filterverdier.h"
+#include "MerknadDialog.h"
+#include "Rutiner.h"
+#include "Tastkoder.h"
+
+#include <QComboBox>
+
+#include <string>
+
+namespace lumo {
+
+namespace {
+
+// The first shown column after "Nr" and "Navn".
+constexpr int ForsteMerknadPlass = 2;
+
+bool ErTallkolonne(const BandKolonne& kolonne) {
+    return kolonne.Felt().find("Merknad") == std::string::npos;
+}
+
+} // namespace
+
+void TskjHoved::MerknadGridEdited() {
+    DataEndret = true;
+    // Blanks in a number clear it to 0, as Delete does.
+    const BandKolonne* kolonne = MerknadGrid->FokusKolonne();
+    MemTable& ark = dxMemMerknadGrid;
+    if (kolonne && ark.IsEditing() && ErTallkolonne(*kolonne) &&
+        ark.AsString(kolonne->Felt()).empty())
+        ark.SetAsInteger(kolonne->Felt(), 0);
+}
+
+bool TskjHoved::MerknadGridKeyDown(uint16_t tast) {
+    BandGrid& grid = *MerknadGrid;
+    const bool aapen = grid.EditorApen();
+    const int plass = grid.FokusPosisjon();
+    const bool ingenMarkering = grid.EditorMarkertTekst().isEmpty();
+    switch (tast) {
+    case Vk::PageUp:
+    case Vk::PageDown:
+        ByttFlipp(tast);
+        return true;
+    case Vk::Left:
+        if (aapen) {
+            if (!ingenMarkering || grid.EditorMarkor() != 0 || plass == ForsteMerknadPlass)
+                return false;
+            if (grid.AvsluttRedigering())
+                grid.SettFokusPosisjon(plass - 1);
+            return true;
+        }
+        // The number and name columns cannot be reached by Left.
+        return plass == ForsteMerknadPlass;
+    case Vk::Right:
+        if (!aapen || !ingenMarkering || grid.EditorMarkor() != grid.EditorTekst().size())
+            return false;
+        if (grid.AvsluttRedigering())
+            grid.SettFokusPosisjon(plass + 1);
+        return true;
+    case Vk::Up:
+    case Vk::Down: {
+        const bool opp = tast == Vk::Up;
+        if (!aapen || !(opp ? grid.EditorPaaForsteLinje() : grid.EditorPaaSisteLinje()))
+            return false;
+        const int rad = grid.VistRad();
+        const bool kant = opp ? rad <= 0 : rad >= grid.AntallRader() - 1;
+        if (!kant && grid.AvsluttRedigering())
+            grid.SettVistRad(opp ? rad - 1 : rad + 1);
+        return true;
+    }
+    case Vk::Insert:
+        return true;
+    case Vk::Delete: {
+        // Only a value at rest is cleared: in an open editor Delete removes characters.
+        const BandKolonne* kolonne = grid.FokusKolonne();
+        MemTable& ark = dxMemMerknadGrid;
+        if (aapen || ark.IsEditing() || !kolonne || kolonne->KunLes() || !ark.Active() ||
+            ark.RecordCount() == 0)
+            return false;
+        ark.Edit();
+        ark.SetAsString(kolonne->Felt(), ErTallkolonne(*kolonne) ? "0" : "");
+        ark.Post();
+        DataEndret = true;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TskjHoved::MerknadGridDblClick() {
+    if (MerknadGrid->FokusKolonne() != colMerknad || dxMemMerknadGrid.RecordCount() == 0)
+        return;
+    MemTable& merknader = tabeller.memElevVitnemalMerknad;
+    ValgtElevArId = dxMemMerknadGrid.AsInteger("ElevArId");
+    FiltrerVitnemalMerknad();
+    merknader.SetFiltered(true);
+    try {
+        VisMerknadDialog(this, tabeller);
+    } catch (...) {
+        merknader.SetFiltered(false);
+        ValgtElevArId = 0;
+        throw;
+    }
+    merknader.SetFiltered(false);
+    ValgtElevArId = 0;
+    // What was typed on the sheet survives the refill that shows the changed remarks.
+    LagreMerknaderTilMinnetabell();
+    FyllMerknadGrid(cbKlasse->currentData().toInt());
+}
+
+} // namespace lumo
