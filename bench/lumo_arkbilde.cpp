@@ -1,10 +1,11 @@
-// A picture of the main window with a class on the grade sheet, for the documentation.
+// A picture of the main window with a class on one of its pages, for the documentation.
 //
-//   lumo-arkbilde DATAFILE CLASS OUT.png
+//   lumo-arkbilde DATAFILE CLASS OUT.png [PAGE]
 //
 // Builds the main window from the data file as start-up does after the sign-on (the lock file
-// is left alone), chooses the class by its name in the class box, and saves the window as it
-// is drawn. Run it on a screen, e.g. under xvfb-run.
+// is left alone), chooses the class by its name in the class box, turns to the page by its
+// tab's caption ("Karakter" when not given), and saves the window as it is drawn. Run it on a
+// screen, e.g. under xvfb-run.
 
 #include "Arkstart.h"
 
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTest>
 
 #include <cstdio>
@@ -22,8 +24,8 @@
 
 int main(int argc, char** argv) {
     using namespace lumo;
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: lumo-arkbilde DATAFILE CLASS OUT.png\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: lumo-arkbilde DATAFILE CLASS OUT.png [PAGE]\n");
         return 2;
     }
     LumoApplikasjon applikasjon(argc, argv);
@@ -44,6 +46,16 @@ int main(int argc, char** argv) {
     }
     hoved->cbKlasse->setCurrentIndex(klasse);
     hoved->cbKlasseChange();
+    if (argc == 5) {
+        int side = hoved->pgSider->count() - 1;
+        while (side >= 0 && hoved->pgSider->tabText(side) != QString::fromLocal8Bit(argv[4]))
+            --side;
+        if (side < 0) {
+            std::fprintf(stderr, "no page named %s\n", argv[4]);
+            return 1;
+        }
+        hoved->pgSider->setCurrentIndex(side);
+    }
     hoved->activateWindow();
     if (!QTest::qWaitForWindowExposed(hoved)) {
         std::fprintf(stderr, "the main window was never shown\n");
