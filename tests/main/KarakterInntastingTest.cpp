@@ -174,7 +174,7 @@ TEST_F(Karakterark, BlankeOgDeleteSletterKarakterMedMerknader) {
         EXPECT_EQ(Celle(0, "F12"), "3") << "another student's grade stays";
         Grid().SettVistRad(0);
         EXPECT_EQ(Bakgrunn(1, t.felt), QColor(255, 255, 255)) << "the remark colour goes";
-        skjHoved->close();
+        Lukk();
     }
 }
 

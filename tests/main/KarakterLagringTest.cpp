@@ -95,7 +95,7 @@ TEST_F(Tilbakeskriving, BareAvgangUrortUtenforAvgangsterminen) {
         ASSERT_EQ(Kolonne("F14")->Synlig(), termin == "V");
         skjHoved->LagreKaraktererTilMinnetabell();
         EXPECT_EQ(Karakterer().size(), termin == "V" ? 0u : 1u);
-        skjHoved->close();
+        Lukk();
     }
 }
 
@@ -107,7 +107,7 @@ TEST_F(Tilbakeskriving, GjeldendeRadBeholdes) {
         skjHoved->LagreKaraktererTilMinnetabell();
         EXPECT_EQ(Grid().VistRad(), rad);
         EXPECT_EQ(skjHoved->dxMemGrid.AsInteger("ElevArId"), rad == 0 ? 101 : 102);
-        skjHoved->close();
+        Lukk();
     }
 }
 
@@ -132,13 +132,12 @@ TEST_F(Tilbakeskriving, ApenEditorGarIkkeTapt) {
             QTest::mouseClick(skjHoved->tbtnLagre, Qt::LeftButton);
             break;
         case Vei::Lukk:
-            ASSERT_TRUE(skjHoved->close());
+            Lukk();
             break;
         }
         EXPECT_EQ(FilensKarakterer(), (std::vector<std::string>{"12;101;4;;;", "47;101;Latin;;;"}));
         EXPECT_TRUE(meldinger.bokser.empty());
-        if (vei != Vei::Lukk)
-            skjHoved->close();
+        Lukk();
     }
 }
 

@@ -32,6 +32,17 @@ protected:
         return h;
     }
 
+    // Closes the main window as its close box does and lets it go, so that a test can start
+    // the program again.
+    void Lukk() {
+        if (!skjHoved)
+            return;
+        EXPECT_TRUE(skjHoved->close());
+        delete skjHoved;
+        skjHoved = nullptr;
+        TaAvslutning();
+    }
+
     // Chooses the class with this name in the class box with the arrow keys, as a teacher
     // would; every step is a choice, as in the real box.
     void VelgKlasse(const QString& navn) {

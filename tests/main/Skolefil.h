@@ -34,6 +34,12 @@ struct Skolefil {
     Seksjon karakterer{"KarakterId;ElevArId;Karakter;Merknad;MerknadKode;LererMerknad",
                        {"12;101;4;;;", "13;101;5;;;", "47;101;Tysk;;;", "12;201;3;;;"}};
     Seksjon valgListe{"ListeId;Verdi;Tekst", {}};
+    // A student-year's Id is its student's.
+    Seksjon elevAr{"Id;KlasseId;Merknad;TermMerknad;TermFravTimer;TermFravDager;Permisjon;"
+                   "ProsjektOverordnet;ProsjektDeltema",
+                   {}};
+    Seksjon vitnemalMerknader{"Id;ElevArId;Kode;Merknad", {}};
+    Seksjon vitnemalListe{"Id;Kode;MerknadBM;MerknadNN", {}};
 
     lumo::Linjer Fil() const {
         lumo::Linjer ut = {"Navn=Testskolen",
@@ -59,9 +65,9 @@ struct Skolefil {
         legg("[ValgListe]", valgListe);
         legg("[ElevKarakter]", karakterer);
         legg("[KlasseFag]", klasseFag);
-        legg("[ElevAr]", {"Id;KlasseId", {}});
-        legg("[ElevVitnemalMerknad]", {"Id;ElevArId;Kode;Merknad", {}});
-        legg("[VitnemalMerknad]", {"Id;Kode;MerknadBM;MerknadNN", {}});
+        legg("[ElevAr]", elevAr);
+        legg("[ElevVitnemalMerknad]", vitnemalMerknader);
+        legg("[VitnemalMerknad]", vitnemalListe);
         return ut;
     }
 };

@@ -69,7 +69,7 @@ TEST_F(Merknadspanel, KodelistenEtterSkolear) {
         EXPECT_EQ(Kode()->itemData(fam11).toInt(), 11);
         EXPECT_EQ(Kode()->itemText(t.antall - 1), QStringLiteral("FAM41"));
         EXPECT_EQ(Kode()->itemData(t.antall - 1).toInt(), 15);
-        skjHoved->close();
+        Lukk();
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(Merknadspanel, StandardtekstEtterMalform) {
         EXPECT_EQ(Tekst()->text(), QString::fromUtf8(t.fam21));
         VelgKode("");
         EXPECT_EQ(Tekst()->text(), QString());
-        skjHoved->close();
+        Lukk();
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(Merknadspanel, MerknadslistaFolgerTekstene) {
                                             linjer.join("\r\n").toStdString()}))
             << "stored as typed, line breaks as CR LF";
         EXPECT_EQ(Celle(0, "KarakterIdMerknad"), t.merknader);
-        skjHoved->close();
+        Lukk();
     }
 }
 
@@ -281,7 +281,7 @@ TEST_F(Merknadspanel, F12MellomArkOgPanel) {
         Grid().setFocus();
         Tast(Qt::Key_F12);
         EXPECT_EQ(QApplication::focusWidget(), &Grid());
-        skjHoved->close();
+        Lukk();
     }
     // Outside the leaving term the code box is hidden: the print-out remark stands in.
     {

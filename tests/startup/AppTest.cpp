@@ -43,7 +43,13 @@ void AppTest::SetUp() {
     platform::OverstyrProgramfil(mappe.Fil("Lumo"));
 }
 
+void AppTest::TaAvslutning() {
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 void AppTest::TearDown() {
+    TaAvslutning();
     delete skjHoved;
     skjHoved = nullptr;
     delete skjLogon;

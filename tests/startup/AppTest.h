@@ -79,6 +79,11 @@ protected:
     // the main window that stands then, or null.
     TskjHoved* StartOgLoggPaa(const Linjer& datafil);
 
+    // Closing the main window ends the program by telling the application's event loop to
+    // quit; with no loop running, the word stays and would end the next loop that starts (a
+    // modal dialog's). This runs one loop that takes it, so that the test can go on.
+    static void TaAvslutning();
+
     // The texts of the captured boxes of one kind.
     std::vector<std::string> Tekster(Boks::Slag slag) const;
 
