@@ -13,6 +13,8 @@
 //   (i) the grades' write-back of one such class (LagreKaraktererTilMinnetabell) and the fill
 //       of the sheet after it, nothing edited
 //   (j) the same with every grade cell of the class edited before the write-back
+//   (k) a whole class change as the class box makes it: both sheets written back (grades,
+//       then term remarks) and both refilled for the other class
 // Times are the best of the runs in process CPU time by default (--clock wall for elapsed).
 
 #include "Arkstart.h"
@@ -66,7 +68,8 @@ struct Maaling {
     int karakterer = 0;
     int rader = 0, celler = 0; // of the class changed to
     double oppstart = 0, visKlasse = 0, fyll = 0, fagKolonner = 0, medTegning = 0, filter = 0;
-    double lagre = 0, lagreEndret = 0;
+    double lagre = 0, lagreEndret = 0, klassebytte = 0;
+    int merknadsrader = 0;
 };
 
 // Two leaving classes (level 10 in the spring term), as far apart in the file as they go.
@@ -146,6 +149,12 @@ Maaling Mal(int skala, int ganger, bench::SkrevneMeldinger& meldinger) {
         }
     };
     m.lagreEndret = Tid(ganger * 3, lagreOgFyll, endreAlt);
+    m.klassebytte = Tid(ganger * 3, [&] {
+        h.LagreKaraktererTilMinnetabell();
+        h.LagreMerknaderTilMinnetabell();
+        h.VisKlasse(neste());
+    });
+    m.merknadsrader = h.dxMemMerknadGrid.RecordCount();
     bench::RivHovedvindu();
     if (meldinger.feil)
         throw std::runtime_error("the program reported errors");
@@ -168,10 +177,11 @@ void Skriv(const std::vector<Maaling>& maalinger) {
                     60 * m.skala, m.karakterer, m.rader, m.celler, Ms(m.oppstart), Ms(m.visKlasse),
                     Ms(m.fyll), Ms(m.fagKolonner), Ms(m.medTegning), Ms(m.filter));
     std::printf("\n| school | (i) write-back + fill, nothing edited | (j) write-back + fill, "
-                "every cell edited |\n|---|---:|---:|\n");
+                "every cell edited | (k) class change, both sheets (remark rows) |\n"
+                "|---|---:|---:|---:|\n");
     for (const Maaling& m : maalinger)
-        std::printf("| %dx30 | %.2f ms | %.2f ms |\n", 60 * m.skala, Ms(m.lagre),
-                    Ms(m.lagreEndret));
+        std::printf("| %dx30 | %.2f ms | %.2f ms | %.2f ms (%d) |\n", 60 * m.skala, Ms(m.lagre),
+                    Ms(m.lagreEndret), Ms(m.klassebytte), m.merknadsrader);
     std::printf("\nTargets: a class change, and a write-back with the fill after it, <= 20 ms at "
                 "the reference school, and at most 1.3x that on a larger school with the class "
                 "the same size.\n");
@@ -186,10 +196,12 @@ void Skriv(const std::vector<Maaling>& maalinger) {
                         m.visKlasse <= 1.3 * base.visKlasse ? "ok" : "MISSED",
                         m.medTegning / base.medTegning,
                         m.medTegning <= 1.3 * base.medTegning ? "ok" : "MISSED");
-        std::printf("; (i) %s, (j) %s", Ms(m.lagre) <= 20 ? "ok" : "MISSED",
-                    Ms(m.lagreEndret) <= 20 ? "ok" : "MISSED");
+        std::printf("; (i) %s, (j) %s, (k) %s", Ms(m.lagre) <= 20 ? "ok" : "MISSED",
+                    Ms(m.lagreEndret) <= 20 ? "ok" : "MISSED",
+                    Ms(m.klassebytte) <= 20 ? "ok" : "MISSED");
         if (&m != &base)
-            std::printf(" (%.2fx, %.2fx)", m.lagre / base.lagre, m.lagreEndret / base.lagreEndret);
+            std::printf(" (%.2fx, %.2fx, %.2fx)", m.lagre / base.lagre,
+                        m.lagreEndret / base.lagreEndret, m.klassebytte / base.klassebytte);
         std::printf("\n");
     }
 }
