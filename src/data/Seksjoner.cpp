@@ -90,6 +90,13 @@ void ErstattMarkorer(MemTable& t, int felt) {
         else
             ny += c;
     }
+    // A text field keeps only its first characters. A cut between the CR and the LF of a line
+    // break would leave a lone CR, which no save can write; the break goes whole instead.
+    const FeltDef& def = t.Felter()[static_cast<size_t>(felt)];
+    const size_t plass = static_cast<size_t>(def.storrelse);
+    if (def.type == FeltType::Tekst && ny.size() > plass && plass > 0 && ny[plass - 1] == '\r' &&
+        ny[plass] == '\n')
+        ny.resize(plass - 1);
     t.SetAsString(felt, ny);
 }
 

@@ -87,13 +87,51 @@ TEST_F(Lasting, MarkorerBlirLinjeskiftBareIDeFemFeltene) {
     EXPECT_EQ(t.memVitnemalmerknad.AsString("MerknadBM"), "Eleven har|fritak");
 }
 
-TEST_F(Lasting, MerknadSomVokserForbiFeltstorrelsenKuttes) {
-    const std::string merknad = std::string(14, 'a') + "|" + std::string(15, 'b'); // 30 chars
-    Last(Endret(test::LitenSkole(), "12;102;3;;;", ("12;102;3;" + merknad + ";;").c_str()));
-    ASSERT_TRUE(t.memElevKarakter.Locate("KarakterId;ElevArId", {12, 102}));
-    EXPECT_EQ(t.memElevKarakter.AsString("Merknad"),
-              std::string(14, 'a') + "\r\n" + std::string(14, 'b'));
+struct KuttCase {
+    const char* navn;
+    const char* felt; // Merknad or MerknadKode, both text 30
+    std::string iFilen;
+    std::string lastet;
+};
+
+void PrintTo(const KuttCase& c, std::ostream* os) {
+    *os << c.navn;
 }
+
+class KuttTilFeltstorrelsen : public Lasting, public ::testing::WithParamInterface<KuttCase> {};
+
+// A remark that grows past its field's size as its markers become CR LF is cut to the size,
+// but never between the CR and the LF: a lone CR could never be saved again.
+TEST_P(KuttTilFeltstorrelsen, DelerAldriEtLinjeskiftOgLarSegLagre) {
+    const auto& c = GetParam();
+    const bool kode = std::string(c.felt) == "MerknadKode";
+    const std::string rad = "12;102;3;" + (kode ? ";" + c.iFilen : c.iFilen + ";") + ";";
+    Last(Endret(test::LitenSkole(), "12;102;3;;;", rad.c_str()));
+    ASSERT_TRUE(t.memElevKarakter.Locate("KarakterId;ElevArId", {12, 102}));
+    EXPECT_EQ(t.memElevKarakter.AsString(c.felt), c.lastet);
+
+    std::string merket = c.lastet;
+    for (size_t p; (p = merket.find("\r\n")) != std::string::npos;)
+        merket.replace(p, 2, "|");
+    const Linjer lagret = LagLagreLinjer(DataLinjer, t);
+    const std::string ventet = "12;102;3;" + (kode ? ";" + merket : merket + ";") + ";";
+    EXPECT_NE(std::find(lagret.begin(), lagret.end(), ventet), lagret.end()) << ventet;
+}
+
+const std::string a14 = std::string(14, 'a'), a27 = std::string(27, 'a'),
+                  a28 = std::string(28, 'a'), a29 = std::string(29, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Tilfeller, KuttTilFeltstorrelsen,
+    ::testing::Values(KuttCase{"MarkorMidtI", "Merknad", a14 + "|" + std::string(15, 'b'),
+                               a14 + "\r\n" + std::string(14, 'b')},
+                      KuttCase{"MarkorSomTrettiendeTegn", "Merknad", a29 + "|mer tekst", a29},
+                      KuttCase{"MarkorSomTrettiendeTegnIKode", "MerknadKode", a29 + "|mer", a29},
+                      KuttCase{"LinjeskiftFyllerSisteToPlasser", "Merknad", a28 + "|mer",
+                               a28 + "\r\n"},
+                      KuttCase{"ToMarkorerVedGrensen", "MerknadKode", a27 + "||x", a27 + "\r\n"},
+                      KuttCase{"MarkorSistIFeltetUtenMer", "Merknad", a29 + "|", a29}),
+    [](const auto& info) { return info.param.navn; });
 
 TEST_F(Lasting, VerdierOgNavnTrimmesOgTilpasses) {
     Linjer fil = test::LitenSkole();
