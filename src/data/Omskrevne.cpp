@@ -1,5 +1,7 @@
 #include "Omskrevne.h"
 
+#include "Tegnsett.h"
+
 namespace lumo {
 
 namespace {
@@ -32,7 +34,7 @@ const std::array<OmskrevetSeksjon, 3> OmskrevneSeksjoner = {{
 
 const OmskrevetSeksjon* FinnOmskrevet(std::string_view seksjonslinje) {
     for (const auto& s : OmskrevneSeksjoner)
-        if (seksjonslinje == s.seksjonslinje)
+        if (platform::LikUtenomStorSma(seksjonslinje, s.seksjonslinje))
             return &s;
     return nullptr;
 }

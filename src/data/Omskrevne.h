@@ -26,7 +26,7 @@ struct OmskrevetSeksjon {
 
 extern const std::array<OmskrevetSeksjon, 3> OmskrevneSeksjoner;
 
-// The entry of the section line, exactly as the list spells it; null for the other sections.
+// The entry of the section line (letter case ignored); null for the other sections.
 const OmskrevetSeksjon* FinnOmskrevet(std::string_view seksjonslinje);
 
 } // namespace lumo

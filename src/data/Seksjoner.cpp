@@ -7,6 +7,7 @@
 #include "Rutiner.h"
 
 #include "Feil.h"
+#include "Omskrevne.h"
 #include "Tegnsett.h"
 
 #include <algorithm>
@@ -135,6 +136,29 @@ int FeltINavnLinje(const MemTable& tabell, std::string_view navn, int navnIndeks
     }
 }
 
+// A save writes the rows of a written-back section in its fixed column order under the field-name
+// line as it stands, and the next load reads them through that line. Any other line would put
+// the values into the wrong fields, or lose them, without a word; it is refused before anything
+// can be saved.
+void SjekkFasteFeltnavn(const OmskrevetSeksjon& seksjon, const std::vector<std::string_view>& navn,
+                        std::string_view navnLinje, int navnIndeks) {
+    const auto& kolonner = seksjon.kolonner;
+    bool lik = navn.size() == kolonner.size();
+    for (size_t i = 0; lik && i < navn.size(); ++i)
+        lik = platform::LikUtenomStorSma(navn[i], kolonner[i].felt);
+    if (lik)
+        return;
+    std::string fast;
+    for (const auto& k : kolonner)
+        fast += (fast.empty() ? "" : ";") + std::string(k.felt);
+    LumoFeil feil(std::string("The field names of section ") + seksjon.seksjonslinje + " must be " +
+                  fast + ", in this order, for Lumo to save its rows there; the file has '" +
+                  Sitat(navnLinje) + "'");
+    feil.seksjon = seksjon.seksjonslinje;
+    feil.linje = navnIndeks + 1;
+    throw feil;
+}
+
 } // namespace
 
 std::string Trim(std::string_view s) {
@@ -209,6 +233,8 @@ void LesSeksjonVed(Seksjonsplass plass, const std::string& seksjonslinje, MemTab
         const std::string& navnLinje = LinjeVed(DataLinjer, p);
         ++p;
         const std::vector<std::string_view> navn = DelFelt(navnLinje, ';');
+        if (const OmskrevetSeksjon* omskrevet = FinnOmskrevet(seksjonslinje))
+            SjekkFasteFeltnavn(*omskrevet, navn, navnLinje, s + 1);
         // The rows run to the first empty line; knowing their number up front spares the
         // table growing its storage step by step.
         tabell.Reserve(plass.slutt > p ? static_cast<int>(plass.slutt - p) : 0);

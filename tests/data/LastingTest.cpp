@@ -222,6 +222,71 @@ INSTANTIATE_TEST_SUITE_P(
                  "memElevKarakter: Cannot perform this operation on a closed dataset", ""}),
     [](const auto& info) { return info.param.navn; });
 
+struct NavnelinjeCase {
+    const char* navn;
+    std::string gammel; // the section's field-name line in the small school
+    std::string ny;
+};
+
+void PrintTo(const NavnelinjeCase& c, std::ostream* os) {
+    *os << c.navn;
+}
+
+const std::string kKarakterNavn = "KarakterId;ElevArId;Karakter;Merknad;MerknadKode;LererMerknad";
+const std::string kElevArNavn = "Id;KlasseId;Merknad;TermMerknad;TermFravTimer;TermFravDager;"
+                                "Permisjon;ProsjektOverordnet;ProsjektDeltema";
+const std::string kDiplomNavn = "Id;ElevArId;Kode;Merknad";
+
+class FasteFeltnavn : public Lasting, public ::testing::WithParamInterface<NavnelinjeCase> {};
+
+// The save writes the three sections' rows in their fixed column order whatever their
+// field-name line says, so any other line is refused at load, at that line.
+TEST_P(FasteFeltnavn, AnnenNavnelinjeNektesVedLasting) {
+    const auto& c = GetParam();
+    const Linjer fil = Endret(test::LitenSkole(), c.gammel, c.ny.c_str());
+    const LumoFeil e = LastFeil(fil);
+    const std::string seksjon = *(std::find(fil.begin(), fil.end(), c.ny) - 1);
+    EXPECT_EQ(std::string(e.what()).rfind("The field names of section " + seksjon + " must be " +
+                                              c.gammel + ", in this order",
+                                          0),
+              0u)
+        << e.what();
+    EXPECT_NE(std::string(e.what()).find("'" + c.ny + "'"), std::string::npos) << e.what();
+    EXPECT_EQ(e.seksjon, seksjon);
+    EXPECT_EQ(e.linje, std::find(fil.begin(), fil.end(), c.ny) - fil.begin() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tilfeller, FasteFeltnavn,
+    ::testing::Values(
+        NavnelinjeCase{"IdeneByttet", kKarakterNavn,
+                       "ElevArId;KarakterId;Karakter;Merknad;MerknadKode;LererMerknad"},
+        NavnelinjeCase{"KarakterUtenLererMerknad", kKarakterNavn,
+                       "KarakterId;ElevArId;Karakter;Merknad;MerknadKode"},
+        NavnelinjeCase{"ElevArUtenMerknad", kElevArNavn,
+                       "Id;KlasseId;TermMerknad;TermFravTimer;TermFravDager;Permisjon;"
+                       "ProsjektOverordnet;ProsjektDeltema"},
+        NavnelinjeCase{"ElevArBareIder", kElevArNavn, "Id;KlasseId"},
+        NavnelinjeCase{"DiplomMedSemikolonSist", kDiplomNavn, "Id;ElevArId;Kode;Merknad;"},
+        NavnelinjeCase{"DiplomMedUkjentFelt", kDiplomNavn, "Id;ElevArId;Kode;Tekst"}),
+    [](const auto& info) { return info.param.navn; });
+
+TEST_F(Lasting, FasteFeltnavnGjelderOgsaSeksjonUtenRader) {
+    Linjer fil = Endret(test::LitenSkole(), "9;101;A1;Linje en|linje to", nullptr);
+    fil = Endret(fil, kDiplomNavn, "Id;ElevArId");
+    EXPECT_EQ(LastFeil(fil).seksjon, "[ElevVitnemalMerknad]");
+}
+
+TEST_F(Lasting, FasteFeltnavnUtenomStorSmaOgBlanke) {
+    Linjer fil = Endret(test::LitenSkole(), kKarakterNavn,
+                        " karakterid ;ELEVARID;Karakter;merknad;MerknadKode;\tLererMerknad ");
+    fil = Endret(fil, "[ElevAr]", "[elevar]");
+    Last(fil);
+    ASSERT_TRUE(t.memElevKarakter.Locate("KarakterId;ElevArId", {12, 201}));
+    EXPECT_EQ(t.memElevKarakter.AsString("LererMerknad"), "Bra");
+    EXPECT_EQ(t.memElevAr.RecordCount(), 3);
+}
+
 TEST_F(Lasting, FeilBeholderTabelleneLastetSaLangt) {
     LastFeil(Endret(test::LitenSkole(), "2;9;9B;K06", "2;ni;9B;K06"));
     // The first class was posted before the second failed; later sections were not loaded.

@@ -59,7 +59,9 @@ struct Skolefil {
         legg("[ValgListe]", valgListe);
         legg("[ElevKarakter]", karakterer);
         legg("[KlasseFag]", klasseFag);
-        legg("[ElevAr]", {"Id;KlasseId", {}});
+        legg("[ElevAr]", {"Id;KlasseId;Merknad;TermMerknad;TermFravTimer;TermFravDager;Permisjon;"
+                          "ProsjektOverordnet;ProsjektDeltema",
+                          {}});
         legg("[ElevVitnemalMerknad]", {"Id;ElevArId;Kode;Merknad", {}});
         legg("[VitnemalMerknad]", {"Id;Kode;MerknadBM;MerknadNN", {}});
         return ut;
