@@ -319,6 +319,18 @@ std::array<Seksjonsplass, N> FinnSeksjoner(const Linjer& linjer,
     return plass;
 }
 
+// Every save writes the three sections back and stops at one that the file lacks: refused here, a
+// file without one never lets a teacher work for hours that cannot be saved.
+void SjekkOmskrevneFinnes(Tabeller& t) {
+    std::string mangler;
+    for (const auto& seksjon : OmskrevneSeksjoner)
+        if (!(t.*seksjon.tabell).Active())
+            mangler +=
+                (mangler.empty() ? "" : " and no section ") + std::string(seksjon.seksjonslinje);
+    if (!mangler.empty())
+        throw LumoFeil("The data file has no section " + mangler + ", where Lumo saves its work");
+}
+
 } // namespace
 
 void LesSeksjon(const std::string& seksjonslinje, MemTable& tabell) {
@@ -350,6 +362,7 @@ void LesTabeller(Tabeller& t) {
                           {"MerknadKode", "LererMerknad", "Merknad"});
     if (t.memElevAr.Active())
         GjenopprettLinjeskift(t.memElevAr, {"TermMerknad", "Merknad"}, {"TermMerknad", "Merknad"});
+    SjekkOmskrevneFinnes(t);
 }
 
 } // namespace lumo

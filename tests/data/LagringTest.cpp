@@ -194,11 +194,9 @@ TEST_F(Lagring, BlankLinjeISeksjonFjernesIStedetForADoble) {
 }
 
 TEST_F(Lagring, LukketTabellStopperForNoeSkrives) {
-    Linjer fil = test::LitenSkole();
-    auto it = std::find(fil.begin(), fil.end(), "[ElevAr]");
-    fil.erase(it, it + 6);
     Tabeller t;
-    Start(fil, t);
+    Start(test::LitenSkole(), t);
+    t.memElevAr.Close();
     const std::string foer = LesBytes(DataFil());
     const Linjer dataFoer = DataLinjer;
     DataEndret = true;

@@ -172,13 +172,41 @@ TEST_F(Lasting, BlankLinjeISeksjonHoppesOver) {
     EXPECT_TRUE(t.memElevKarakter.Locate("KarakterId;ElevArId", {12, 201}));
 }
 
-TEST_F(Lasting, ManglendeElevArGirLukketTabellUtenFeil) {
-    Linjer fil = test::LitenSkole();
-    auto it = std::find(fil.begin(), fil.end(), "[ElevAr]");
-    fil.erase(it, it + 6);
-    Last(fil);
-    EXPECT_FALSE(t.memElevAr.Active());
-    EXPECT_TRUE(t.memVitnemalmerknad.Active());
+// A file without a section that every save writes back is refused at load, naming what it lacks;
+// the sections only read may be missing, their tables staying closed.
+TEST(LastingUtenSeksjon, TilbakeskrevetSeksjonMaFinnes) {
+    struct Tilfelle {
+        std::vector<const char*> uten;
+        std::string feil; // empty: loads
+    };
+    const Tilfelle tilfeller[] = {
+        {{"[ElevAr]"}, "The data file has no section [ElevAr], where Lumo saves its work"},
+        {{"[ElevVitnemalMerknad]"},
+         "The data file has no section [ElevVitnemalMerknad], where Lumo saves its work"},
+        {{"[ElevVitnemalMerknad]", "[ElevAr]"},
+         "The data file has no section [ElevAr] and no section [ElevVitnemalMerknad], where Lumo "
+         "saves its work"},
+        {{"[VitnemalMerknad]", "[Fag]"}, ""},
+    };
+    for (const auto& tf : tilfeller) {
+        Linjer fil = test::LitenSkole();
+        for (const char* seksjon : tf.uten) {
+            auto it = std::find(fil.begin(), fil.end(), seksjon);
+            fil.erase(it, std::find(it, fil.end(), "") + 1);
+        }
+        DataLinjer = fil;
+        Tabeller t;
+        OpprettTabeller(t);
+        std::string feil;
+        try {
+            LesTabeller(t);
+        } catch (const LumoFeil& e) {
+            feil = e.what();
+        }
+        EXPECT_EQ(feil, tf.feil) << tf.uten.front();
+        if (tf.feil.empty())
+            EXPECT_FALSE(t.memFag.Active());
+    }
 }
 
 struct FeilCase {

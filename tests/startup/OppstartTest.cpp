@@ -188,6 +188,13 @@ Linjer MedKlasserad(const std::string& rad) {
     return linjer;
 }
 
+Linjer UtenElevAr() {
+    Linjer linjer = test::LitenSkole();
+    auto it = std::find(linjer.begin(), linjer.end(), "[ElevAr]");
+    linjer.erase(it, std::find(it, linjer.end(), "") + 1);
+    return linjer;
+}
+
 Linjer BareHode() {
     Linjer linjer = test::LitenSkole();
     linjer.resize(std::find(linjer.begin(), linjer.end(), "") - linjer.begin());
@@ -203,6 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "'' is not a valid integer value"},
         LesefeilCase{"BareHode", BareHode(),
                      "memElevKarakter: Cannot perform this operation on a closed dataset"},
+        LesefeilCase{"ManglerElevAr", UtenElevAr(),
+                     "The data file has no section [ElevAr], where Lumo saves its work"},
         LesefeilCase{
             "SeksjonKanIkkeLastes", MedKlasserad("x;10;10A;K06"),
             "'x' is not a valid integer value for field 'Id' (section [Klasse], line 13)"}),
