@@ -71,7 +71,9 @@ std::string SlaaSammenLinjer(const Linjer& linjer); // every line followed by CR
 std::string Koder(const Linjer& linjer);            // the same, as the file's bytes
 
 // A value as a message quotes it: a line break or a NUL inside it shown as <CR>, <LF> or <NUL>,
-// so that the message keeps its lines and its end.
+// so that the message keeps its lines and its end, and a value of more than SitatLengde
+// characters cut to that many and followed by an ellipsis ("\x85" in Windows-1252).
+inline constexpr size_t SitatLengde = 60;
 std::string Sitat(std::string_view verdi);
 
 // Header values.

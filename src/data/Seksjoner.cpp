@@ -126,13 +126,43 @@ void GjenopprettLinjeskift(MemTable& t, std::initializer_list<const char*> sjekk
     }
 }
 
+// Rethrows the error being handled. Where its text quotes `verdi` whole and Sitat would quote it
+// otherwise (a long value, or one with a control character that the message cannot show), the
+// error is thrown again with the quote as Sitat makes it; the rest of its text stays.
+[[noreturn]] void KastMedSitat(std::string_view verdi) {
+    try {
+        throw;
+    } catch (const LumoFeil& e) {
+        const std::string sitat = Sitat(verdi);
+        if (sitat == verdi)
+            throw;
+        std::string tekst = e.what();
+        const std::string hel = "'" + std::string(verdi) + "'";
+        const size_t pos = tekst.find(hel);
+        if (pos == std::string::npos)
+            throw;
+        LumoFeil kort(tekst.replace(pos, hel.size(), "'" + sitat + "'"));
+        kort.seksjon = e.seksjon;
+        kort.linje = e.linje;
+        throw kort;
+    }
+}
+
 // A name on the field-name line that the table lacks is reported at that line.
 int FeltINavnLinje(const MemTable& tabell, std::string_view navn, int navnIndeks) {
     try {
         return tabell.FeltIndeks(navn);
     } catch (LumoFeil& e) {
         e.linje = navnIndeks + 1;
-        throw;
+        KastMedSitat(navn);
+    }
+}
+
+void SkrivVerdi(MemTable& tabell, int felt, std::string_view verdi) {
+    try {
+        tabell.SetAsString(felt, verdi);
+    } catch (const LumoFeil&) {
+        KastMedSitat(verdi);
     }
 }
 
@@ -141,19 +171,24 @@ int FeltINavnLinje(const MemTable& tabell, std::string_view navn, int navnIndeks
 // the values into the wrong fields, or lose them, without a word; it is refused before anything
 // can be saved.
 void SjekkFasteFeltnavn(const OmskrevetSeksjon& seksjon, const std::vector<std::string_view>& navn,
-                        std::string_view navnLinje, int navnIndeks) {
+                        int navnIndeks) {
     const auto& kolonner = seksjon.kolonner;
-    bool lik = navn.size() == kolonner.size();
-    for (size_t i = 0; lik && i < navn.size(); ++i)
-        lik = platform::LikUtenomStorSma(navn[i], kolonner[i].felt);
-    if (lik)
+    size_t i = 0;
+    while (i < navn.size() && i < kolonner.size() &&
+           platform::LikUtenomStorSma(navn[i], kolonner[i].felt))
+        ++i;
+    if (i == navn.size() && i == kolonner.size())
         return;
     std::string fast;
     for (const auto& k : kolonner)
         fast += (fast.empty() ? "" : ";") + std::string(k.felt);
+    const std::string hvorfor = i < navn.size() && i < kolonner.size()
+                                    ? "name " + std::to_string(i + 1) + " of the line is '" +
+                                          Sitat(navn[i]) + "', not '" + kolonner[i].felt + "'"
+                                    : "the line has " + std::to_string(navn.size()) +
+                                          " names, not " + std::to_string(kolonner.size());
     LumoFeil feil(std::string("The field names of section ") + seksjon.seksjonslinje + " must be " +
-                  fast + ", in this order, for Lumo to save its rows there; the file has '" +
-                  Sitat(navnLinje) + "'");
+                  fast + ", in this order, for Lumo to save its rows there; " + hvorfor);
     feil.seksjon = seksjon.seksjonslinje;
     feil.linje = navnIndeks + 1;
     throw feil;
@@ -234,7 +269,7 @@ void LesSeksjonVed(Seksjonsplass plass, const std::string& seksjonslinje, MemTab
         ++p;
         const std::vector<std::string_view> navn = DelFelt(navnLinje, ';');
         if (const OmskrevetSeksjon* omskrevet = FinnOmskrevet(seksjonslinje))
-            SjekkFasteFeltnavn(*omskrevet, navn, navnLinje, s + 1);
+            SjekkFasteFeltnavn(*omskrevet, navn, s + 1);
         // The rows run to the first empty line; knowing their number up front spares the
         // table growing its storage step by step.
         tabell.Reserve(plass.slutt > p ? static_cast<int>(plass.slutt - p) : 0);
@@ -256,7 +291,7 @@ void LesSeksjonVed(Seksjonsplass plass, const std::string& seksjonslinje, MemTab
             for (size_t i = 0; i < navn.size(); ++i) {
                 if (i == felt.size())
                     felt.push_back(FeltINavnLinje(tabell, navn[i], s + 1));
-                tabell.SetAsString(felt[i], verdier.Neste());
+                SkrivVerdi(tabell, felt[i], verdier.Neste());
             }
             tabell.Post();
             ++p;

@@ -254,6 +254,7 @@ struct NavnelinjeCase {
     const char* navn;
     std::string gammel; // the section's field-name line in the small school
     std::string ny;
+    std::string hvorfor; // the end of the message
 };
 
 void PrintTo(const NavnelinjeCase& c, std::ostream* os) {
@@ -274,12 +275,8 @@ TEST_P(FasteFeltnavn, AnnenNavnelinjeNektesVedLasting) {
     const Linjer fil = Endret(test::LitenSkole(), c.gammel, c.ny.c_str());
     const LumoFeil e = LastFeil(fil);
     const std::string seksjon = *(std::find(fil.begin(), fil.end(), c.ny) - 1);
-    EXPECT_EQ(std::string(e.what()).rfind("The field names of section " + seksjon + " must be " +
-                                              c.gammel + ", in this order",
-                                          0),
-              0u)
-        << e.what();
-    EXPECT_NE(std::string(e.what()).find("'" + c.ny + "'"), std::string::npos) << e.what();
+    EXPECT_EQ(e.what(), "The field names of section " + seksjon + " must be " + c.gammel +
+                            ", in this order, for Lumo to save its rows there; " + c.hvorfor);
     EXPECT_EQ(e.seksjon, seksjon);
     EXPECT_EQ(e.linje, std::find(fil.begin(), fil.end(), c.ny) - fil.begin() + 1);
 }
@@ -288,15 +285,20 @@ INSTANTIATE_TEST_SUITE_P(
     Tilfeller, FasteFeltnavn,
     ::testing::Values(
         NavnelinjeCase{"IdeneByttet", kKarakterNavn,
-                       "ElevArId;KarakterId;Karakter;Merknad;MerknadKode;LererMerknad"},
+                       "ElevArId;KarakterId;Karakter;Merknad;MerknadKode;LererMerknad",
+                       "name 1 of the line is 'ElevArId', not 'KarakterId'"},
         NavnelinjeCase{"KarakterUtenLererMerknad", kKarakterNavn,
-                       "KarakterId;ElevArId;Karakter;Merknad;MerknadKode"},
+                       "KarakterId;ElevArId;Karakter;Merknad;MerknadKode",
+                       "the line has 5 names, not 6"},
         NavnelinjeCase{"ElevArUtenMerknad", kElevArNavn,
                        "Id;KlasseId;TermMerknad;TermFravTimer;TermFravDager;Permisjon;"
-                       "ProsjektOverordnet;ProsjektDeltema"},
-        NavnelinjeCase{"ElevArBareIder", kElevArNavn, "Id;KlasseId"},
-        NavnelinjeCase{"DiplomMedSemikolonSist", kDiplomNavn, "Id;ElevArId;Kode;Merknad;"},
-        NavnelinjeCase{"DiplomMedUkjentFelt", kDiplomNavn, "Id;ElevArId;Kode;Tekst"}),
+                       "ProsjektOverordnet;ProsjektDeltema",
+                       "name 3 of the line is 'TermMerknad', not 'Merknad'"},
+        NavnelinjeCase{"ElevArBareIder", kElevArNavn, "Id;KlasseId", "the line has 2 names, not 9"},
+        NavnelinjeCase{"DiplomMedSemikolonSist", kDiplomNavn, "Id;ElevArId;Kode;Merknad;",
+                       "the line has 5 names, not 4"},
+        NavnelinjeCase{"DiplomMedUkjentFelt", kDiplomNavn, "Id;ElevArId;Kode;Tekst",
+                       "name 4 of the line is 'Tekst', not 'Merknad'"}),
     [](const auto& info) { return info.param.navn; });
 
 TEST_F(Lasting, FasteFeltnavnGjelderOgsaSeksjonUtenRader) {

@@ -210,6 +210,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "'' is not a valid integer value"},
         LesefeilCase{"BareHode", BareHode(),
                      "memElevKarakter: Cannot perform this operation on a closed dataset"},
+        // A megabyte of junk is quoted by its beginning, so the box opens at once.
+        LesefeilCase{"LangUgyldigVerdi", MedKlasserad("1;" + std::string(1 << 20, '7') + "x;10A"),
+                     "'" + std::string(60, '7') +
+                         "\x85' is not a valid integer value for field 'KlasseTrinn' (section "
+                         "[Klasse], line 13)"},
         LesefeilCase{"ManglerElevAr", UtenElevAr(),
                      "The data file has no section [ElevAr], where Lumo saves its work"},
         LesefeilCase{
