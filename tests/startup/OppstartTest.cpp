@@ -7,6 +7,7 @@
 #include "Logon.h"
 #include "Systemnavn.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -113,6 +114,17 @@ TEST_F(Oppstart, EnterPaaFeilsidenTrykkerLukk) {
     TskjLogon& logon = Start();
     ASSERT_EQ(logon.tab->currentWidget(), logon.tabsFeil);
     QTest::keyClick(logon.btnDataBaseOk, Qt::Key_Return);
+    EXPECT_TRUE(Avsluttet(logon));
+    EXPECT_FALSE(Finnes("Lumo.las"));
+}
+
+TEST_F(Oppstart, EnterITekstenPaaFeilsidenTrykkerLukk) {
+    TskjLogon& logon = Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&logon));
+    ASSERT_EQ(QApplication::focusWidget(), logon.btnDataBaseOk);
+    QTest::keyClick(logon.btnDataBaseOk, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), logon.memFeil);
+    QTest::keyClick(logon.memFeil, Qt::Key_Return);
     EXPECT_TRUE(Avsluttet(logon));
     EXPECT_FALSE(Finnes("Lumo.las"));
 }
