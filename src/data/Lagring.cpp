@@ -50,17 +50,25 @@ std::string Elev(Tabeller& t, int32_t elevArId) {
 // A ";" would split the value in two, a lone CR or LF would split the row, and a NUL would end
 // the whole file when it is read again. Such a value is refused before anything is written,
 // naming the record's student so that the teacher can find the value and mend it.
-[[noreturn]] void AvvisVerdi(const MemTable& t, const char* felt, std::string_view verdi,
+[[noreturn]] void AvvisVerdi(const MemTable& t, const Radfelt& kolonne, std::string_view verdi,
                              const std::string& elev) {
-    const auto pos = std::find_if(verdi.begin(), verdi.end(), [](char c) {
-        return c == ';' || c == '\r' || c == '\n' || c == '\0';
-    });
-    const char c = pos == verdi.end() ? ';' : *pos;
-    const std::string hva = c == ';'    ? "\";\""
-                            : c == '\0' ? "a NUL character"
-                                        : "a line break that is not CR LF";
-    throw LumoFeil(t.Navn() + ": the value '" + Sitat(verdi) + "' in field '" + felt + "' for " +
-                   elev + " cannot be saved in the data file: it contains " + hva);
+    std::string hva = "\";\"";
+    for (size_t i = 0; i < verdi.size(); ++i) {
+        const char c = verdi[i];
+        if (kolonne.merket && c == '\r' && i + 1 < verdi.size() && verdi[i + 1] == '\n') {
+            ++i;
+        } else if (c == '\r' || c == '\n') {
+            hva = "a line break that is not CR LF";
+            break;
+        } else if (c == '\0') {
+            hva = "a NUL character";
+            break;
+        } else if (c == ';') {
+            break;
+        }
+    }
+    throw LumoFeil(t.Navn() + ": the value '" + Sitat(verdi) + "' in field '" + kolonne.felt +
+                   "' for " + elev + " cannot be saved in the data file: it contains " + hva);
 }
 
 // A row being composed, in room kept from row to row so that a row costs no allocation until
@@ -137,7 +145,7 @@ void LagRader(Tabeller& tabeller, const OmskrevetSeksjon& seksjon, Linjer& ut, s
                 rad.Skille();
             const std::string_view verdi = t.AsStringView(felt[i], rom);
             if (!rad.Verdi(verdi, seksjon.kolonner[i].merket))
-                AvvisVerdi(t, seksjon.kolonner[i].felt, verdi,
+                AvvisVerdi(t, seksjon.kolonner[i], verdi,
                            Elev(tabeller, t.AsInteger(seksjon.elevFelt)));
         }
         if (n < antall)

@@ -217,7 +217,11 @@ struct UbarbarCase {
     const char* felt;
     std::string verdi;
     std::string sitert; // as the message shows it
+    std::string hva;    // what the message says it contains
 };
+
+const std::string kSemikolon = "\";\"";
+const std::string kLinjeskift = "a line break that is not CR LF";
 
 class UbarbarVerdi : public Lagring, public ::testing::WithParamInterface<UbarbarCase> {};
 
@@ -243,6 +247,8 @@ TEST_P(UbarbarVerdi, NektesForNoeSkrivesMedElevOgKlasse) {
         EXPECT_EQ(tekst.rfind(std::string(c.tabell) + ": ", 0), 0u) << tekst;
         EXPECT_NE(tekst.find(std::string("'") + c.felt + "'"), std::string::npos) << tekst;
         EXPECT_NE(tekst.find("'" + c.sitert + "'"), std::string::npos) << tekst;
+        EXPECT_TRUE(tekst.ends_with(" cannot be saved in the data file: it contains " + c.hva))
+            << tekst;
         EXPECT_NE(tekst.find("student \xC5se \xD8vreb\xF8 in class 10A"), std::string::npos)
             << tekst;
     }
@@ -252,15 +258,20 @@ TEST_P(UbarbarVerdi, NektesForNoeSkrivesMedElevOgKlasse) {
 INSTANTIATE_TEST_SUITE_P(
     Tilfeller, UbarbarVerdi,
     ::testing::Values(
-        UbarbarCase{"Semikolon", "memElevKarakter", "Karakter", "4;5", "4;5"},
-        UbarbarCase{"SemikolonIMerknad", "memElevAr", "TermMerknad", "a;b", "a;b"},
-        UbarbarCase{"LoseLf", "memElevAr", "TermMerknad", "a\nb", "a<LF>b"},
-        UbarbarCase{"LoseCr", "memElevKarakter", "LererMerknad", "a\rb", "a<CR>b"},
-        UbarbarCase{"CrSistIKortMerknad", "memElevKarakter", "Merknad", "a\r", "a<CR>"},
+        UbarbarCase{"Semikolon", "memElevKarakter", "Karakter", "4;5", "4;5", kSemikolon},
+        UbarbarCase{"SemikolonIMerknad", "memElevAr", "TermMerknad", "a;b", "a;b", kSemikolon},
+        UbarbarCase{"SemikolonEtterLinjeskift", "memElevAr", "TermMerknad", "a\r\nb;c",
+                    "a<CR><LF>b;c", kSemikolon},
+        UbarbarCase{"LoseLf", "memElevAr", "TermMerknad", "a\nb", "a<LF>b", kLinjeskift},
+        UbarbarCase{"LoseCr", "memElevKarakter", "LererMerknad", "a\rb", "a<CR>b", kLinjeskift},
+        UbarbarCase{"CrSistIKortMerknad", "memElevKarakter", "Merknad", "a\r", "a<CR>",
+                    kLinjeskift},
         UbarbarCase{"LinjeskiftIUmerketFelt", "memElevAr", "ProsjektDeltema", "a\r\nb",
-                    "a<CR><LF>b"},
-        UbarbarCase{"Nul", "memElevAr", "ProsjektOverordnet", std::string("a\0b", 3), "a<NUL>b"},
-        UbarbarCase{"SemikolonIDiplom", "memElevVitnemalMerknad", "Kode", "K;1", "K;1"}),
+                    "a<CR><LF>b", kLinjeskift},
+        UbarbarCase{"Nul", "memElevAr", "ProsjektOverordnet", std::string("a\0b", 3), "a<NUL>b",
+                    "a NUL character"},
+        UbarbarCase{"SemikolonIDiplom", "memElevVitnemalMerknad", "Kode", "K;1", "K;1",
+                    kSemikolon}),
     [](const auto& info) { return info.param.navn; });
 
 // The sheets keep the students filtered to the class on screen; a student of another class is
