@@ -161,6 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
         Feiltilfelle{"ManglerElevKarakter",
                      [](Linjer& l) { Fjern(l, IndeksAv(l, "[ElevKarakter]"), 6); },
                      "memElevKarakter: Cannot perform this operation on a closed dataset", "", ""},
+        Feiltilfelle{
+            "LangVerdiSiteresKort",
+            [](Linjer& l) { Erstatt(l, "2;9;9A", "2;9" + std::string(1 << 20, 'x') + ";9A"); },
+            "'9" + std::string(59, 'x') +
+                "\xE2\x80\xA6' is not a valid integer value for field 'KlasseTrinn' "
+                "(section [Klasse]",
+            "[Klasse]", ""},
         Feiltilfelle{"ManglerElevVitnemalMerknad",
                      [](Linjer& l) { Fjern(l, IndeksAv(l, "[ElevVitnemalMerknad]"), 4); },
                      "The data file has no section [ElevVitnemalMerknad]", "", ""},
