@@ -90,8 +90,8 @@ int Sjekk(const std::string& fil, std::ostream& ut, std::ostream& feil) {
     Tabeller t;
     LastDatafil(fil, t);
 
-    // A missing section loads without complaint, but the program fails as soon as it uses the
-    // table; the file is not usable, so say which ones.
+    // A missing section that is only read loads without complaint, but the program fails as soon
+    // as it uses the table; the file is not usable, so say which ones.
     int mangler = 0;
     for (const auto& [seksjon, tabell] : kSeksjoner) {
         if (!(t.*tabell).Active()) {

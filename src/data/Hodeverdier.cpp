@@ -29,7 +29,7 @@ void LesHodeverdier() {
     const std::string id = HodeVerdi(DataLinjer, "BrukerId");
     const auto tall = TolkHeltall(id);
     if (!tall)
-        throw LumoFeil("'" + id + "' is not a valid integer value");
+        throw LumoFeil("'" + Sitat(id) + "' is not a valid integer value");
     FilInfo.BrukerId = *tall;
     FilInfo.BrukerFulltNavn = HodeVerdi(DataLinjer, "BrukerFulltNavn");
     FilInfo.BrukerNavn = HodeVerdi(DataLinjer, "BrukerNavn");

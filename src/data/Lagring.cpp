@@ -4,6 +4,7 @@
 #include "Rutiner.h"
 
 #include "Feil.h"
+#include "Omskrevne.h"
 #include "Tegnsett.h"
 
 #include <algorithm>
@@ -12,25 +13,62 @@ namespace lumo {
 
 namespace {
 
-struct Kolonne {
-    const char* felt;
-    bool merket; // CR LF becomes "|"
+// Switches a table's filter off for as long as it lives, and on again after.
+class UtenFilter {
+public:
+    explicit UtenFilter(MemTable& t) : t_(t), var_(t.Filtered()) {
+        if (var_)
+            t_.SetFiltered(false);
+    }
+    ~UtenFilter() {
+        if (var_)
+            t_.SetFiltered(true);
+    }
+    UtenFilter(const UtenFilter&) = delete;
+    UtenFilter& operator=(const UtenFilter&) = delete;
+
+private:
+    MemTable& t_;
+    bool var_;
 };
 
+// The student a record belongs to, as the teacher finds the student on the sheets: name and
+// class, or the student-year id where the file has no such student.
+std::string Elev(Tabeller& t, int32_t elevArId) {
+    const std::string id = "student-year " + std::to_string(elevArId);
+    if (!t.memElev.Active())
+        return id;
+    UtenFilter alle(t.memElev);
+    if (!t.memElev.Locate("Id", {elevArId}))
+        return id;
+    std::string ut = "student " + t.memElev.AsString("Navn");
+    if (t.memKlasse.Active() && t.memKlasse.Locate("Id", {t.memElev.AsInteger("KlasseId")}))
+        ut += " in class " + t.memKlasse.AsString("KlasseNavn");
+    return ut;
+}
+
 // A ";" would split the value in two, a lone CR or LF would split the row, and a NUL would end
-// the whole file when it is read again. Such a value is refused before anything is written.
-void SjekkBarbar(const MemTable& t, const char* felt, std::string_view verdi) {
-    const auto pos = std::find_if(verdi.begin(), verdi.end(), [](char c) {
-        return c == ';' || c == '\r' || c == '\n' || c == '\0';
-    });
-    if (pos == verdi.end())
-        return;
-    const char c = *pos;
-    const std::string hva = c == ';'    ? "\";\""
-                            : c == '\0' ? "a NUL character"
-                                        : "a line break that is not CR LF";
-    throw LumoFeil(t.Navn() + ": the value '" + std::string(verdi) + "' of field '" + felt +
-                   "' cannot be saved in the data file: it contains " + hva);
+// the whole file when it is read again. Such a value is refused before anything is written,
+// naming the record's student so that the teacher can find the value and mend it.
+[[noreturn]] void AvvisVerdi(const MemTable& t, const Radfelt& kolonne, std::string_view verdi,
+                             const std::string& elev) {
+    std::string hva = "\";\"";
+    for (size_t i = 0; i < verdi.size(); ++i) {
+        const char c = verdi[i];
+        if (kolonne.merket && c == '\r' && i + 1 < verdi.size() && verdi[i + 1] == '\n') {
+            ++i;
+        } else if (c == '\r' || c == '\n') {
+            hva = "a line break that is not CR LF";
+            break;
+        } else if (c == '\0') {
+            hva = "a NUL character";
+            break;
+        } else if (c == ';') {
+            break;
+        }
+    }
+    throw LumoFeil(t.Navn() + ": the value '" + Sitat(verdi) + "' in field '" + kolonne.felt +
+                   "' for " + elev + " cannot be saved in the data file: it contains " + hva);
 }
 
 // A row being composed, in room kept from row to row so that a row costs no allocation until
@@ -81,17 +119,18 @@ private:
     size_t lengde_ = 0;
 };
 
-// The rows of the table's visible records as the save writes them: in the reverse of the table's
-// order, the last record's row first. Each row of the save goes in at the first row's place, in
-// front of the one before it, and the administration system reads them that way. The rows end
-// `ut` from `fra` on, each written straight to its place, the table's count of records telling
-// where; a walk that gives another number of rows than counted still puts them all in order.
-// The strings already there are written over and keep their room: saved again, a row mostly
-// fits where the same row stood the last time.
-void LagRader(MemTable& t, std::initializer_list<Kolonne> kolonner, Linjer& ut, size_t fra) {
-    std::vector<std::pair<int, bool>> felt;
-    for (const auto& k : kolonner)
-        felt.emplace_back(t.FeltIndeks(k.felt), k.merket);
+// The rows of the section's table, visible records only, as the save writes them: in the reverse
+// of the table's order, the last record's row first. Each row of the save goes in at the first
+// row's place, in front of the one before it, and the administration system reads them that way.
+// The rows end `ut` from `fra` on, each written straight to its place, the table's count of
+// records telling where; a walk that gives another number of rows than counted still puts them
+// all in order. The strings already there are written over and keep their room: saved again, a
+// row mostly fits where the same row stood the last time.
+void LagRader(Tabeller& tabeller, const OmskrevetSeksjon& seksjon, Linjer& ut, size_t fra) {
+    MemTable& t = tabeller.*seksjon.tabell;
+    std::vector<int> felt;
+    for (const auto& k : seksjon.kolonner)
+        felt.push_back(t.FeltIndeks(k.felt));
     const size_t antall = static_cast<size_t>(t.RecordCount());
     ut.resize(fra + antall);
     std::vector<std::string> flere;
@@ -101,14 +140,13 @@ void LagRader(MemTable& t, std::initializer_list<Kolonne> kolonner, Linjer& ut, 
     t.First();
     while (!t.Eof()) {
         rad.Ny();
-        size_t i = 0;
-        for (const auto& k : kolonner) {
-            const auto& [indeks, merket] = felt[i];
-            if (i++ > 0)
+        for (size_t i = 0; i < felt.size(); ++i) {
+            if (i > 0)
                 rad.Skille();
-            const size_t start = rad.Lengde();
-            if (!rad.Verdi(t.AsStringView(indeks, rom), merket))
-                SjekkBarbar(t, k.felt, rad.Fra(start));
+            const std::string_view verdi = t.AsStringView(felt[i], rom);
+            if (!rad.Verdi(verdi, seksjon.kolonner[i].merket))
+                AvvisVerdi(t, seksjon.kolonner[i], verdi,
+                           Elev(tabeller, t.AsInteger(seksjon.elevFelt)));
         }
         if (n < antall)
             ut[fra + antall - 1 - n].assign(rad.Rad());
@@ -125,9 +163,9 @@ void LagRader(MemTable& t, std::initializer_list<Kolonne> kolonner, Linjer& ut, 
                   std::make_move_iterator(flere.rend()));
 }
 
-Linjer LagRader(MemTable& t, std::initializer_list<Kolonne> kolonner) {
+Linjer LagRader(Tabeller& tabeller, const OmskrevetSeksjon& seksjon) {
     Linjer rader;
-    LagRader(t, kolonner, rader, 0);
+    LagRader(tabeller, seksjon, rader, 0);
     return rader;
 }
 
@@ -185,15 +223,16 @@ void Omskriv(Linjer& linjer, const char* seksjonslinje, Linjer rader) {
 // As Omskriv with the table's rows on a copy of `data`, but the old rows are not copied only
 // to be replaced, and the new ones are composed right where they go: the grades are most of the
 // file. Errors come in the same order: the table's first, then the section's.
-void KopiMedRader(const Linjer& data, const char* seksjonslinje, MemTable& t,
-                  std::initializer_list<Kolonne> kolonner, Linjer& linjer) {
-    const Omraade o = FinnRadOmraade(data, seksjonslinje);
+void KopiMedRader(const Linjer& data, Tabeller& t, const OmskrevetSeksjon& seksjon,
+                  Linjer& linjer) {
+    const Omraade o = FinnRadOmraade(data, seksjon.seksjonslinje);
     const auto ved = [&](size_t i) { return data.begin() + static_cast<std::ptrdiff_t>(i); };
-    linjer.reserve(data.size() - (o.q - o.p) + static_cast<size_t>(t.RecordCount()));
+    linjer.reserve(data.size() - (o.q - o.p) +
+                   static_cast<size_t>((t.*seksjon.tabell).RecordCount()));
     linjer.resize(std::max(linjer.size(), o.p));
     for (size_t i = 0; i < o.p; ++i)
         linjer[i].assign(data[i]);
-    LagRader(t, kolonner, linjer, o.p);
+    LagRader(t, seksjon, linjer, o.p);
     if (!o.feil.empty())
         throw LumoFeil(o.feil);
     linjer.insert(linjer.end(), ved(o.q), data.end());
@@ -201,34 +240,16 @@ void KopiMedRader(const Linjer& data, const char* seksjonslinje, MemTable& t,
 
 // LagLagreLinjer into `linjer`, whatever it held before.
 void KomponerLinjer(const Linjer& data, Tabeller& t, Linjer& linjer) {
-    KopiMedRader(data, "[ElevKarakter]", t.memElevKarakter,
-                 {{"KarakterId", false},
-                  {"ElevArId", false},
-                  {"Karakter", false},
-                  {"Merknad", true},
-                  {"MerknadKode", true},
-                  {"LererMerknad", true}},
-                 linjer);
-    Omskriv(linjer, "[ElevAr]",
-            LagRader(t.memElevAr, {{"Id", false},
-                                   {"KlasseId", false},
-                                   {"Merknad", true},
-                                   {"TermMerknad", true},
-                                   {"TermFravTimer", false},
-                                   {"TermFravDager", false},
-                                   {"Permisjon", false},
-                                   {"ProsjektOverordnet", false},
-                                   {"ProsjektDeltema", false}}));
+    const auto& [elevKarakter, elevAr, vitnemal] = OmskrevneSeksjoner;
+    KopiMedRader(data, t, elevKarakter, linjer);
+    Omskriv(linjer, elevAr.seksjonslinje, LagRader(t, elevAr));
 
     // The diploma remarks are saved for every student-year: the narrowing to one student-year
     // ends here and stays off.
-    const auto [p, q] = RadOmraade(linjer, "[ElevVitnemalMerknad]");
+    const auto [p, q] = RadOmraade(linjer, vitnemal.seksjonslinje);
     ValgtElevArId = 0;
     t.memElevVitnemalMerknad.SetFiltered(false);
-    ErstattRader(
-        linjer, p, q,
-        LagRader(t.memElevVitnemalMerknad,
-                 {{"Id", false}, {"ElevArId", false}, {"Kode", false}, {"Merknad", true}}));
+    ErstattRader(linjer, p, q, LagRader(t, vitnemal));
 }
 
 } // namespace

@@ -70,6 +70,12 @@ Linjer DelLinjer(std::string_view tekst);
 std::string SlaaSammenLinjer(const Linjer& linjer); // every line followed by CR LF
 std::string Koder(const Linjer& linjer);            // the same, as the file's bytes
 
+// A value as a message quotes it: a line break or a NUL inside it shown as <CR>, <LF> or <NUL>,
+// so that the message keeps its lines and its end, and a value of more than SitatLengde
+// characters cut to that many and followed by an ellipsis ("\x85" in Windows-1252).
+inline constexpr size_t SitatLengde = 60;
+std::string Sitat(std::string_view verdi);
+
 // Header values.
 std::string HodeVerdi(const Linjer& linjer, std::string_view nokkel);
 void LesHodeverdier();

@@ -7,6 +7,7 @@
 #include "Rutiner.h"
 
 #include "Feil.h"
+#include "Omskrevne.h"
 #include "Tegnsett.h"
 
 #include <algorithm>
@@ -90,6 +91,13 @@ void ErstattMarkorer(MemTable& t, int felt) {
         else
             ny += c;
     }
+    // A text field keeps only its first characters. A cut between the CR and the LF of a line
+    // break would leave a lone CR, which no save can write; the break goes whole instead.
+    const FeltDef& def = t.Felter()[static_cast<size_t>(felt)];
+    const size_t plass = static_cast<size_t>(def.storrelse);
+    if (def.type == FeltType::Tekst && ny.size() > plass && plass > 0 && ny[plass - 1] == '\r' &&
+        ny[plass] == '\n')
+        ny.resize(plass - 1);
     t.SetAsString(felt, ny);
 }
 
@@ -118,14 +126,72 @@ void GjenopprettLinjeskift(MemTable& t, std::initializer_list<const char*> sjekk
     }
 }
 
+// Rethrows the error being handled. Where its text quotes `verdi` whole and Sitat would quote it
+// otherwise (a long value, or one with a control character that the message cannot show), the
+// error is thrown again with the quote as Sitat makes it; the rest of its text stays.
+[[noreturn]] void KastMedSitat(std::string_view verdi) {
+    try {
+        throw;
+    } catch (const LumoFeil& e) {
+        const std::string sitat = Sitat(verdi);
+        if (sitat == verdi)
+            throw;
+        std::string tekst = e.what();
+        const std::string hel = "'" + std::string(verdi) + "'";
+        const size_t pos = tekst.find(hel);
+        if (pos == std::string::npos)
+            throw;
+        LumoFeil kort(tekst.replace(pos, hel.size(), "'" + sitat + "'"));
+        kort.seksjon = e.seksjon;
+        kort.linje = e.linje;
+        throw kort;
+    }
+}
+
 // A name on the field-name line that the table lacks is reported at that line.
 int FeltINavnLinje(const MemTable& tabell, std::string_view navn, int navnIndeks) {
     try {
         return tabell.FeltIndeks(navn);
     } catch (LumoFeil& e) {
         e.linje = navnIndeks + 1;
-        throw;
+        KastMedSitat(navn);
     }
+}
+
+void SkrivVerdi(MemTable& tabell, int felt, std::string_view verdi) {
+    try {
+        tabell.SetAsString(felt, verdi);
+    } catch (const LumoFeil&) {
+        KastMedSitat(verdi);
+    }
+}
+
+// A save writes the rows of a written-back section in its fixed column order under the field-name
+// line as it stands, and the next load reads them through that line. Any other line would put
+// the values into the wrong fields, or lose them, without a word; it is refused before anything
+// can be saved.
+void SjekkFasteFeltnavn(const OmskrevetSeksjon& seksjon, const std::vector<std::string_view>& navn,
+                        int navnIndeks) {
+    const auto& kolonner = seksjon.kolonner;
+    size_t i = 0;
+    while (i < navn.size() && i < kolonner.size() &&
+           platform::LikUtenomStorSma(navn[i], kolonner[i].felt))
+        ++i;
+    if (i == navn.size() && i == kolonner.size())
+        return;
+    std::string fast;
+    for (const auto& k : kolonner)
+        fast += (fast.empty() ? "" : ";") + std::string(k.felt);
+    const std::string hvorfor = i < navn.size() && i < kolonner.size()
+                                    ? "name " + std::to_string(i + 1) + " of the line is '" +
+                                          Sitat(navn[i]) + "', not '" + kolonner[i].felt + "'"
+                                    : "the line has " + std::to_string(navn.size()) +
+                                          " names, not " + std::to_string(kolonner.size());
+    LumoFeil feil(std::string("The field names of section ") + seksjon.seksjonslinje + " must be " +
+                  fast + ", in this order, for Lumo to save its rows there; " + hvorfor);
+    feil.seksjon = seksjon.seksjonslinje;
+    feil.linje = navnIndeks + 1;
+    throw feil;
 }
 
 } // namespace
@@ -202,6 +268,8 @@ void LesSeksjonVed(Seksjonsplass plass, const std::string& seksjonslinje, MemTab
         const std::string& navnLinje = LinjeVed(DataLinjer, p);
         ++p;
         const std::vector<std::string_view> navn = DelFelt(navnLinje, ';');
+        if (const OmskrevetSeksjon* omskrevet = FinnOmskrevet(seksjonslinje))
+            SjekkFasteFeltnavn(*omskrevet, navn, s + 1);
         // The rows run to the first empty line; knowing their number up front spares the
         // table growing its storage step by step.
         tabell.Reserve(plass.slutt > p ? static_cast<int>(plass.slutt - p) : 0);
@@ -223,7 +291,7 @@ void LesSeksjonVed(Seksjonsplass plass, const std::string& seksjonslinje, MemTab
             for (size_t i = 0; i < navn.size(); ++i) {
                 if (i == felt.size())
                     felt.push_back(FeltINavnLinje(tabell, navn[i], s + 1));
-                tabell.SetAsString(felt[i], verdier.Neste());
+                SkrivVerdi(tabell, felt[i], verdier.Neste());
             }
             tabell.Post();
             ++p;
@@ -286,6 +354,18 @@ std::array<Seksjonsplass, N> FinnSeksjoner(const Linjer& linjer,
     return plass;
 }
 
+// Every save writes the three sections back and stops at one that the file lacks: refused here, a
+// file without one never lets a teacher work for hours that cannot be saved.
+void SjekkOmskrevneFinnes(Tabeller& t) {
+    std::string mangler;
+    for (const auto& seksjon : OmskrevneSeksjoner)
+        if (!(t.*seksjon.tabell).Active())
+            mangler +=
+                (mangler.empty() ? "" : " and no section ") + std::string(seksjon.seksjonslinje);
+    if (!mangler.empty())
+        throw LumoFeil("The data file has no section " + mangler + ", where Lumo saves its work");
+}
+
 } // namespace
 
 void LesSeksjon(const std::string& seksjonslinje, MemTable& tabell) {
@@ -317,6 +397,7 @@ void LesTabeller(Tabeller& t) {
                           {"MerknadKode", "LererMerknad", "Merknad"});
     if (t.memElevAr.Active())
         GjenopprettLinjeskift(t.memElevAr, {"TermMerknad", "Merknad"}, {"TermMerknad", "Merknad"});
+    SjekkOmskrevneFinnes(t);
 }
 
 } // namespace lumo

@@ -66,7 +66,7 @@ void TskjLogon::Start() {
     OpprettLaasFil();
     laastAvMeg_ = true;
 
-    tab->setCurrentWidget(tabsFramdrift);
+    VisSide(tabsFramdrift);
     SettPosisjon(0);
     pbFramdrift->setMaximum(14);
 
@@ -76,7 +76,7 @@ void TskjLogon::Start() {
     const std::string datafil = ProgramMappe + DataFilNavn;
     if (!platform::FilFinnes(datafil)) {
         fase_ = Fase::Feil;
-        tab->setCurrentWidget(tabsFeil);
+        VisSide(tabsFeil);
         btnDataBaseOk->setFocus();
         return;
     }
@@ -97,7 +97,7 @@ void TskjLogon::Start() {
     }
 
     SettPosisjon(4);
-    tab->setCurrentWidget(tabsBruker);
+    VisSide(tabsBruker);
     fase_ = Fase::Paalogging;
     txtBrukernavn->setFocus();
 }
@@ -130,7 +130,7 @@ void TskjLogon::btnDataBaseOkClick() {
 
 void TskjLogon::KlargjorHovedvindu() {
     fase_ = Fase::Bygger;
-    tab->setCurrentWidget(tabsFramdrift);
+    VisSide(tabsFramdrift);
     try {
         skjHoved = new TskjHoved;
         TskjHoved& h = *skjHoved;

@@ -67,6 +67,8 @@ private:
     enum class Fase { Opprettet, Starter, Feil, Paalogging, Bygger, Avsluttet };
 
     void ByggVindu();
+    // Shows one of the three pages; its button, where it has one, is the one Enter presses.
+    void VisSide(QWidget* side);
     void SettPosisjon(int posisjon);
     void Start();
     void SlettLaasOgAvslutt();

@@ -129,7 +129,6 @@ void TskjLogon::ByggVindu() {
                          QRect(10, 29, 247, 76));
     btnDataBaseOk = new QPushButton(QStringLiteral("Lukk"), tabsFeil);
     btnDataBaseOk->setGeometry(183, 120, 80, 25);
-    btnDataBaseOk->setDefault(true);
     setTabOrder(memFeil, btnDataBaseOk);
     connect(btnDataBaseOk, &QPushButton::clicked, this,
             [this] { VedGrensen([this] { btnDataBaseOkClick(); }); });
@@ -162,7 +161,6 @@ void TskjLogon::ByggVindu() {
     btnBrukerAvbryt->setGeometry(102, 124, 75, 25);
     btnBrukerOK = new QPushButton(QStringLiteral("OK"), tabsBruker);
     btnBrukerOK->setGeometry(185, 124, 80, 25);
-    btnBrukerOK->setDefault(true);
     setTabOrder(txtBrukernavn, txtPassord);
     setTabOrder(txtPassord, btnBrukerOK);
     setTabOrder(btnBrukerOK, btnBrukerAvbryt);
@@ -174,7 +172,18 @@ void TskjLogon::ByggVindu() {
     tab->addWidget(tabsFramdrift);
     tab->addWidget(tabsFeil);
     tab->addWidget(tabsBruker);
-    tab->setCurrentWidget(tabsBruker);
+    VisSide(tabsBruker);
+}
+
+void TskjLogon::VisSide(QWidget* side) {
+    tab->setCurrentWidget(side);
+    // The dialog takes a button as the one Enter presses only when the button already sits in
+    // it; made default before its page was added, the button would lose that role to the first
+    // button the focus passes through, and Enter in a field would press that one or nothing.
+    if (side == tabsBruker)
+        btnBrukerOK->setDefault(true);
+    else if (side == tabsFeil)
+        btnDataBaseOk->setDefault(true);
 }
 
 void TskjLogon::FormCreate() {

@@ -194,11 +194,9 @@ TEST_F(Lagring, BlankLinjeISeksjonFjernesIStedetForADoble) {
 }
 
 TEST_F(Lagring, LukketTabellStopperForNoeSkrives) {
-    Linjer fil = test::LitenSkole();
-    auto it = std::find(fil.begin(), fil.end(), "[ElevAr]");
-    fil.erase(it, it + 6);
     Tabeller t;
-    Start(fil, t);
+    Start(test::LitenSkole(), t);
+    t.memElevAr.Close();
     const std::string foer = LesBytes(DataFil());
     const Linjer dataFoer = DataLinjer;
     DataEndret = true;
@@ -218,11 +216,18 @@ struct UbarbarCase {
     const char* tabell;
     const char* felt;
     std::string verdi;
+    std::string sitert; // as the message shows it
+    std::string hva;    // what the message says it contains
 };
+
+const std::string kSemikolon = "\";\"";
+const std::string kLinjeskift = "a line break that is not CR LF";
 
 class UbarbarVerdi : public Lagring, public ::testing::WithParamInterface<UbarbarCase> {};
 
-TEST_P(UbarbarVerdi, NektesForNoeSkrives) {
+// The message names the table, the field, the value and the student (the first record of each
+// table is the first student's) and the save writes nothing.
+TEST_P(UbarbarVerdi, NektesForNoeSkrivesMedElevOgKlasse) {
     const auto& c = GetParam();
     Tabeller t;
     Start(test::LitenSkole(), t);
@@ -241,21 +246,71 @@ TEST_P(UbarbarVerdi, NektesForNoeSkrives) {
         const std::string tekst = e.what();
         EXPECT_EQ(tekst.rfind(std::string(c.tabell) + ": ", 0), 0u) << tekst;
         EXPECT_NE(tekst.find(std::string("'") + c.felt + "'"), std::string::npos) << tekst;
-        EXPECT_NE(tekst.find(c.verdi), std::string::npos) << tekst;
+        EXPECT_NE(tekst.find("'" + c.sitert + "'"), std::string::npos) << tekst;
+        EXPECT_TRUE(tekst.ends_with(" cannot be saved in the data file: it contains " + c.hva))
+            << tekst;
+        EXPECT_NE(tekst.find("student \xC5se \xD8vreb\xF8 in class 10A"), std::string::npos)
+            << tekst;
     }
     EXPECT_EQ(LesBytes(DataFil()), foer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tilfeller, UbarbarVerdi,
-    ::testing::Values(UbarbarCase{"Semikolon", "memElevKarakter", "Karakter", "4;5"},
-                      UbarbarCase{"SemikolonIMerknad", "memElevAr", "TermMerknad", "a;b"},
-                      UbarbarCase{"LoseLf", "memElevAr", "TermMerknad", "a\nb"},
-                      UbarbarCase{"LoseCr", "memElevKarakter", "LererMerknad", "a\rb"},
-                      UbarbarCase{"LinjeskiftIUmerketFelt", "memElevAr", "ProsjektDeltema",
-                                  "a\r\nb"},
-                      UbarbarCase{"SemikolonIDiplom", "memElevVitnemalMerknad", "Kode", "K;1"}),
+    ::testing::Values(
+        UbarbarCase{"Semikolon", "memElevKarakter", "Karakter", "4;5", "4;5", kSemikolon},
+        UbarbarCase{"SemikolonIMerknad", "memElevAr", "TermMerknad", "a;b", "a;b", kSemikolon},
+        UbarbarCase{"SemikolonEtterLinjeskift", "memElevAr", "TermMerknad", "a\r\nb;c",
+                    "a<CR><LF>b;c", kSemikolon},
+        UbarbarCase{"LoseLf", "memElevAr", "TermMerknad", "a\nb", "a<LF>b", kLinjeskift},
+        UbarbarCase{"LoseCr", "memElevKarakter", "LererMerknad", "a\rb", "a<CR>b", kLinjeskift},
+        UbarbarCase{"CrSistIKortMerknad", "memElevKarakter", "Merknad", "a\r", "a<CR>",
+                    kLinjeskift},
+        UbarbarCase{"LinjeskiftIUmerketFelt", "memElevAr", "ProsjektDeltema", "a\r\nb",
+                    "a<CR><LF>b", kLinjeskift},
+        UbarbarCase{"Nul", "memElevAr", "ProsjektOverordnet", std::string("a\0b", 3), "a<NUL>b",
+                    "a NUL character"},
+        UbarbarCase{"SemikolonIDiplom", "memElevVitnemalMerknad", "Kode", "K;1", "K;1",
+                    kSemikolon}),
     [](const auto& info) { return info.param.navn; });
+
+// The sheets keep the students filtered to the class on screen; a student of another class is
+// still named, and the filter is as it was afterwards. A student-year that has no student is
+// named by its id.
+TEST_F(Lagring, UbarbarVerdiNavngirElevUtenforFilteretEllerIdUtenElev) {
+    Tabeller t;
+    Start(test::LitenSkole(), t);
+    t.memElev.SetFilterHandler([](const RadVisning& r) { return r.AsInteger("KlasseId") == 1; });
+    t.memElev.SetFiltered(true);
+    ASSERT_TRUE(t.memElevKarakter.Locate("KarakterId;ElevArId", {12, 201}));
+    t.memElevKarakter.Edit();
+    t.memElevKarakter.SetAsString("Karakter", "5;6");
+    t.memElevKarakter.Post();
+    try {
+        LagLagreLinjer(DataLinjer, t);
+        FAIL() << "saved";
+    } catch (const LumoFeil& e) {
+        EXPECT_STREQ(e.what(), "memElevKarakter: the value '5;6' in field 'Karakter' for student "
+                               "Lise Berg in class 9B cannot be saved in the data file: it "
+                               "contains \";\"");
+    }
+    EXPECT_TRUE(t.memElev.Filtered());
+    EXPECT_EQ(t.memElev.RecordCount(), 2);
+
+    t.memElevKarakter.Edit();
+    t.memElevKarakter.SetAsString("Karakter", "5");
+    t.memElevKarakter.SetAsInteger("ElevArId", 999);
+    t.memElevKarakter.SetAsString("MerknadKode", std::string("K\0", 2));
+    t.memElevKarakter.Post();
+    try {
+        LagLagreLinjer(DataLinjer, t);
+        FAIL() << "saved";
+    } catch (const LumoFeil& e) {
+        EXPECT_STREQ(e.what(), "memElevKarakter: the value 'K<NUL>' in field 'MerknadKode' for "
+                               "student-year 999 cannot be saved in the data file: it contains a "
+                               "NUL character");
+    }
+}
 
 TEST_F(Lagring, ManglerSkrivetilgangLarFilOgMinneVaere) {
     Tabeller t;

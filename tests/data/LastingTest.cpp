@@ -87,13 +87,51 @@ TEST_F(Lasting, MarkorerBlirLinjeskiftBareIDeFemFeltene) {
     EXPECT_EQ(t.memVitnemalmerknad.AsString("MerknadBM"), "Eleven har|fritak");
 }
 
-TEST_F(Lasting, MerknadSomVokserForbiFeltstorrelsenKuttes) {
-    const std::string merknad = std::string(14, 'a') + "|" + std::string(15, 'b'); // 30 chars
-    Last(Endret(test::LitenSkole(), "12;102;3;;;", ("12;102;3;" + merknad + ";;").c_str()));
-    ASSERT_TRUE(t.memElevKarakter.Locate("KarakterId;ElevArId", {12, 102}));
-    EXPECT_EQ(t.memElevKarakter.AsString("Merknad"),
-              std::string(14, 'a') + "\r\n" + std::string(14, 'b'));
+struct KuttCase {
+    const char* navn;
+    const char* felt; // Merknad or MerknadKode, both text 30
+    std::string iFilen;
+    std::string lastet;
+};
+
+void PrintTo(const KuttCase& c, std::ostream* os) {
+    *os << c.navn;
 }
+
+class KuttTilFeltstorrelsen : public Lasting, public ::testing::WithParamInterface<KuttCase> {};
+
+// A remark that grows past its field's size as its markers become CR LF is cut to the size,
+// but never between the CR and the LF: a lone CR could never be saved again.
+TEST_P(KuttTilFeltstorrelsen, DelerAldriEtLinjeskiftOgLarSegLagre) {
+    const auto& c = GetParam();
+    const bool kode = std::string(c.felt) == "MerknadKode";
+    const std::string rad = "12;102;3;" + (kode ? ";" + c.iFilen : c.iFilen + ";") + ";";
+    Last(Endret(test::LitenSkole(), "12;102;3;;;", rad.c_str()));
+    ASSERT_TRUE(t.memElevKarakter.Locate("KarakterId;ElevArId", {12, 102}));
+    EXPECT_EQ(t.memElevKarakter.AsString(c.felt), c.lastet);
+
+    std::string merket = c.lastet;
+    for (size_t p; (p = merket.find("\r\n")) != std::string::npos;)
+        merket.replace(p, 2, "|");
+    const Linjer lagret = LagLagreLinjer(DataLinjer, t);
+    const std::string ventet = "12;102;3;" + (kode ? ";" + merket : merket + ";") + ";";
+    EXPECT_NE(std::find(lagret.begin(), lagret.end(), ventet), lagret.end()) << ventet;
+}
+
+const std::string a14 = std::string(14, 'a'), a27 = std::string(27, 'a'),
+                  a28 = std::string(28, 'a'), a29 = std::string(29, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Tilfeller, KuttTilFeltstorrelsen,
+    ::testing::Values(KuttCase{"MarkorMidtI", "Merknad", a14 + "|" + std::string(15, 'b'),
+                               a14 + "\r\n" + std::string(14, 'b')},
+                      KuttCase{"MarkorSomTrettiendeTegn", "Merknad", a29 + "|mer tekst", a29},
+                      KuttCase{"MarkorSomTrettiendeTegnIKode", "MerknadKode", a29 + "|mer", a29},
+                      KuttCase{"LinjeskiftFyllerSisteToPlasser", "Merknad", a28 + "|mer",
+                               a28 + "\r\n"},
+                      KuttCase{"ToMarkorerVedGrensen", "MerknadKode", a27 + "||x", a27 + "\r\n"},
+                      KuttCase{"MarkorSistIFeltetUtenMer", "Merknad", a29 + "|", a29}),
+    [](const auto& info) { return info.param.navn; });
 
 TEST_F(Lasting, VerdierOgNavnTrimmesOgTilpasses) {
     Linjer fil = test::LitenSkole();
@@ -134,13 +172,41 @@ TEST_F(Lasting, BlankLinjeISeksjonHoppesOver) {
     EXPECT_TRUE(t.memElevKarakter.Locate("KarakterId;ElevArId", {12, 201}));
 }
 
-TEST_F(Lasting, ManglendeElevArGirLukketTabellUtenFeil) {
-    Linjer fil = test::LitenSkole();
-    auto it = std::find(fil.begin(), fil.end(), "[ElevAr]");
-    fil.erase(it, it + 6);
-    Last(fil);
-    EXPECT_FALSE(t.memElevAr.Active());
-    EXPECT_TRUE(t.memVitnemalmerknad.Active());
+// A file without a section that every save writes back is refused at load, naming what it lacks;
+// the sections only read may be missing, their tables staying closed.
+TEST(LastingUtenSeksjon, TilbakeskrevetSeksjonMaFinnes) {
+    struct Tilfelle {
+        std::vector<const char*> uten;
+        std::string feil; // empty: loads
+    };
+    const Tilfelle tilfeller[] = {
+        {{"[ElevAr]"}, "The data file has no section [ElevAr], where Lumo saves its work"},
+        {{"[ElevVitnemalMerknad]"},
+         "The data file has no section [ElevVitnemalMerknad], where Lumo saves its work"},
+        {{"[ElevVitnemalMerknad]", "[ElevAr]"},
+         "The data file has no section [ElevAr] and no section [ElevVitnemalMerknad], where Lumo "
+         "saves its work"},
+        {{"[VitnemalMerknad]", "[Fag]"}, ""},
+    };
+    for (const auto& tf : tilfeller) {
+        Linjer fil = test::LitenSkole();
+        for (const char* seksjon : tf.uten) {
+            auto it = std::find(fil.begin(), fil.end(), seksjon);
+            fil.erase(it, std::find(it, fil.end(), "") + 1);
+        }
+        DataLinjer = fil;
+        Tabeller t;
+        OpprettTabeller(t);
+        std::string feil;
+        try {
+            LesTabeller(t);
+        } catch (const LumoFeil& e) {
+            feil = e.what();
+        }
+        EXPECT_EQ(feil, tf.feil) << tf.uten.front();
+        if (tf.feil.empty())
+            EXPECT_FALSE(t.memFag.Active());
+    }
 }
 
 struct FeilCase {
@@ -183,6 +249,73 @@ INSTANTIATE_TEST_SUITE_P(
         FeilCase{"ManglerElevKarakter", "[ElevKarakter]", "[Karakterer]",
                  "memElevKarakter: Cannot perform this operation on a closed dataset", ""}),
     [](const auto& info) { return info.param.navn; });
+
+struct NavnelinjeCase {
+    const char* navn;
+    std::string gammel; // the section's field-name line in the small school
+    std::string ny;
+    std::string hvorfor; // the end of the message
+};
+
+void PrintTo(const NavnelinjeCase& c, std::ostream* os) {
+    *os << c.navn;
+}
+
+const std::string kKarakterNavn = "KarakterId;ElevArId;Karakter;Merknad;MerknadKode;LererMerknad";
+const std::string kElevArNavn = "Id;KlasseId;Merknad;TermMerknad;TermFravTimer;TermFravDager;"
+                                "Permisjon;ProsjektOverordnet;ProsjektDeltema";
+const std::string kDiplomNavn = "Id;ElevArId;Kode;Merknad";
+
+class FasteFeltnavn : public Lasting, public ::testing::WithParamInterface<NavnelinjeCase> {};
+
+// The save writes the three sections' rows in their fixed column order whatever their
+// field-name line says, so any other line is refused at load, at that line.
+TEST_P(FasteFeltnavn, AnnenNavnelinjeNektesVedLasting) {
+    const auto& c = GetParam();
+    const Linjer fil = Endret(test::LitenSkole(), c.gammel, c.ny.c_str());
+    const LumoFeil e = LastFeil(fil);
+    const std::string seksjon = *(std::find(fil.begin(), fil.end(), c.ny) - 1);
+    EXPECT_EQ(e.what(), "The field names of section " + seksjon + " must be " + c.gammel +
+                            ", in this order, for Lumo to save its rows there; " + c.hvorfor);
+    EXPECT_EQ(e.seksjon, seksjon);
+    EXPECT_EQ(e.linje, std::find(fil.begin(), fil.end(), c.ny) - fil.begin() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tilfeller, FasteFeltnavn,
+    ::testing::Values(
+        NavnelinjeCase{"IdeneByttet", kKarakterNavn,
+                       "ElevArId;KarakterId;Karakter;Merknad;MerknadKode;LererMerknad",
+                       "name 1 of the line is 'ElevArId', not 'KarakterId'"},
+        NavnelinjeCase{"KarakterUtenLererMerknad", kKarakterNavn,
+                       "KarakterId;ElevArId;Karakter;Merknad;MerknadKode",
+                       "the line has 5 names, not 6"},
+        NavnelinjeCase{"ElevArUtenMerknad", kElevArNavn,
+                       "Id;KlasseId;TermMerknad;TermFravTimer;TermFravDager;Permisjon;"
+                       "ProsjektOverordnet;ProsjektDeltema",
+                       "name 3 of the line is 'TermMerknad', not 'Merknad'"},
+        NavnelinjeCase{"ElevArBareIder", kElevArNavn, "Id;KlasseId", "the line has 2 names, not 9"},
+        NavnelinjeCase{"DiplomMedSemikolonSist", kDiplomNavn, "Id;ElevArId;Kode;Merknad;",
+                       "the line has 5 names, not 4"},
+        NavnelinjeCase{"DiplomMedUkjentFelt", kDiplomNavn, "Id;ElevArId;Kode;Tekst",
+                       "name 4 of the line is 'Tekst', not 'Merknad'"}),
+    [](const auto& info) { return info.param.navn; });
+
+TEST_F(Lasting, FasteFeltnavnGjelderOgsaSeksjonUtenRader) {
+    Linjer fil = Endret(test::LitenSkole(), "9;101;A1;Linje en|linje to", nullptr);
+    fil = Endret(fil, kDiplomNavn, "Id;ElevArId");
+    EXPECT_EQ(LastFeil(fil).seksjon, "[ElevVitnemalMerknad]");
+}
+
+TEST_F(Lasting, FasteFeltnavnUtenomStorSmaOgBlanke) {
+    Linjer fil = Endret(test::LitenSkole(), kKarakterNavn,
+                        " karakterid ;ELEVARID;Karakter;merknad;MerknadKode;\tLererMerknad ");
+    fil = Endret(fil, "[ElevAr]", "[elevar]");
+    Last(fil);
+    ASSERT_TRUE(t.memElevKarakter.Locate("KarakterId;ElevArId", {12, 201}));
+    EXPECT_EQ(t.memElevKarakter.AsString("LererMerknad"), "Bra");
+    EXPECT_EQ(t.memElevAr.RecordCount(), 3);
+}
 
 TEST_F(Lasting, FeilBeholderTabelleneLastetSaLangt) {
     LastFeil(Endret(test::LitenSkole(), "2;9;9B;K06", "2;ni;9B;K06"));

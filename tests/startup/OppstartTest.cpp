@@ -7,6 +7,7 @@
 #include "Logon.h"
 #include "Systemnavn.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -117,6 +118,17 @@ TEST_F(Oppstart, EnterPaaFeilsidenTrykkerLukk) {
     EXPECT_FALSE(Finnes("Lumo.las"));
 }
 
+TEST_F(Oppstart, EnterITekstenPaaFeilsidenTrykkerLukk) {
+    TskjLogon& logon = Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&logon));
+    ASSERT_EQ(QApplication::focusWidget(), logon.btnDataBaseOk);
+    QTest::keyClick(logon.btnDataBaseOk, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), logon.memFeil);
+    QTest::keyClick(logon.memFeil, Qt::Key_Return);
+    EXPECT_TRUE(Avsluttet(logon));
+    EXPECT_FALSE(Finnes("Lumo.las"));
+}
+
 struct UtveiCase {
     const char* navn;
     void (*utvei)(TskjLogon&);
@@ -188,6 +200,13 @@ Linjer MedKlasserad(const std::string& rad) {
     return linjer;
 }
 
+Linjer UtenElevAr() {
+    Linjer linjer = test::LitenSkole();
+    auto it = std::find(linjer.begin(), linjer.end(), "[ElevAr]");
+    linjer.erase(it, std::find(it, linjer.end(), "") + 1);
+    return linjer;
+}
+
 Linjer BareHode() {
     Linjer linjer = test::LitenSkole();
     linjer.resize(std::find(linjer.begin(), linjer.end(), "") - linjer.begin());
@@ -203,6 +222,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "'' is not a valid integer value"},
         LesefeilCase{"BareHode", BareHode(),
                      "memElevKarakter: Cannot perform this operation on a closed dataset"},
+        // A megabyte of junk is quoted by its beginning, so the box opens at once.
+        LesefeilCase{"LangUgyldigVerdi", MedKlasserad("1;" + std::string(1 << 20, '7') + "x;10A"),
+                     "'" + std::string(60, '7') +
+                         "\x85' is not a valid integer value for field 'KlasseTrinn' (section "
+                         "[Klasse], line 13)"},
+        LesefeilCase{"ManglerElevAr", UtenElevAr(),
+                     "The data file has no section [ElevAr], where Lumo saves its work"},
         LesefeilCase{
             "SeksjonKanIkkeLastes", MedKlasserad("x;10;10A;K06"),
             "'x' is not a valid integer value for field 'Id' (section [Klasse], line 13)"}),

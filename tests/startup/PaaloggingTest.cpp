@@ -87,6 +87,82 @@ TEST_F(Paalogging, EnterIBrukernavnetTrykkerOk) {
     EXPECT_EQ(logon.lblBrukerProblem->text(), QStringLiteral("Feil brukernavn / passord"));
 }
 
+// Enter in either field presses OK whatever the focus went through before: a mouse click on
+// OK, or Tab through both buttons and round into the fields again.
+struct EnterCase {
+    const char* navn;
+    // Brings the focus to where Enter is pressed, with the right user name and password typed.
+    void (*veien)(TskjLogon&);
+};
+
+void PrintTo(const EnterCase& c, std::ostream* os) {
+    *os << c.navn;
+}
+
+void Tast(Qt::Key tast, Qt::KeyboardModifiers med = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), tast, med);
+}
+
+void SkrivInn(const char* tekst) {
+    QTest::keyClicks(QApplication::focusWidget(), tekst);
+}
+
+class EnterTrykkerOk : public AppTest, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterTrykkerOk, OgSlipperInn) {
+    SkrivDatafil(test::LitenSkole());
+    TskjLogon& logon = Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&logon));
+    GetParam().veien(logon);
+    ASSERT_TRUE(logon.isVisible()) << "not left before Enter";
+    ASSERT_EQ(skjHoved, nullptr) << "not signed on before Enter";
+    Tast(Qt::Key_Return);
+    EXPECT_NE(skjHoved, nullptr);
+    EXPECT_TRUE(Finnes("Lumo.las")) << "Avbryt was not pressed";
+    EXPECT_TRUE(meldinger.bokser.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Veier, EnterTrykkerOk,
+    ::testing::Values(EnterCase{"EtterMuseklikkPaaOkMedFeilPassord",
+                                [](TskjLogon& l) {
+                                    SkrivInn("kari");
+                                    Tast(Qt::Key_Tab);
+                                    SkrivInn("feil");
+                                    QTest::mouseClick(l.btnBrukerOK, Qt::LeftButton);
+                                    EXPECT_EQ(l.lblBrukerProblem->text(),
+                                              QStringLiteral("Feil brukernavn / passord"));
+                                    Tast(Qt::Key_Tab);
+                                    SkrivInn("Hemmelig");
+                                }},
+                      EnterCase{"ITabRundtGjennomKnappene",
+                                [](TskjLogon& l) {
+                                    for (int i = 0; i < 4; ++i)
+                                        Tast(Qt::Key_Tab);
+                                    EXPECT_EQ(QApplication::focusWidget(), l.txtBrukernavn);
+                                    SkrivInn("kari");
+                                    Tast(Qt::Key_Tab);
+                                    SkrivInn("Hemmelig");
+                                }},
+                      EnterCase{"IBrukernavnEtterTabRundt",
+                                [](TskjLogon& l) {
+                                    SkrivInn("kari");
+                                    Tast(Qt::Key_Tab);
+                                    SkrivInn("Hemmelig");
+                                    for (int i = 0; i < 3; ++i)
+                                        Tast(Qt::Key_Tab);
+                                    EXPECT_EQ(QApplication::focusWidget(), l.txtBrukernavn);
+                                }},
+                      EnterCase{"IPassordEtterShiftTabGjennomKnappene",
+                                [](TskjLogon& l) {
+                                    SkrivInn("kari");
+                                    for (int i = 0; i < 3; ++i)
+                                        Tast(Qt::Key_Backtab, Qt::ShiftModifier);
+                                    EXPECT_EQ(QApplication::focusWidget(), l.txtPassord);
+                                    SkrivInn("Hemmelig");
+                                }}),
+    [](const auto& info) { return info.param.navn; });
+
 TEST_F(Paalogging, NorskeBokstaverIAnnenStorSmaSlipperInn) {
     SkrivDatafil(test::SkoleMed("BrukerNavn", "\xE5se \xF8ye \xE6"));
     Start();

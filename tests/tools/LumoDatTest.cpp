@@ -161,6 +161,21 @@ INSTANTIATE_TEST_SUITE_P(
         Feiltilfelle{"ManglerElevKarakter",
                      [](Linjer& l) { Fjern(l, IndeksAv(l, "[ElevKarakter]"), 6); },
                      "memElevKarakter: Cannot perform this operation on a closed dataset", "", ""},
+        Feiltilfelle{
+            "LangVerdiSiteresKort",
+            [](Linjer& l) { Erstatt(l, "2;9;9A", "2;9" + std::string(1 << 20, 'x') + ";9A"); },
+            "'9" + std::string(59, 'x') +
+                "\xE2\x80\xA6' is not a valid integer value for field 'KlasseTrinn' "
+                "(section [Klasse]",
+            "[Klasse]", ""},
+        Feiltilfelle{"ManglerElevVitnemalMerknad",
+                     [](Linjer& l) { Fjern(l, IndeksAv(l, "[ElevVitnemalMerknad]"), 4); },
+                     "The data file has no section [ElevVitnemalMerknad]", "", ""},
+        Feiltilfelle{
+            "OmskrevetSeksjonMedAndreFeltnavn",
+            [](Linjer& l) { Erstatt(l, "Id;ElevArId;Kode;Merknad", "ElevArId;Id;Kode;Merknad"); },
+            "The field names of section [ElevVitnemalMerknad] must be", "[ElevVitnemalMerknad]",
+            "ElevArId;Id;Kode;Merknad"},
         Feiltilfelle{"UgyldigBrukerId", [](Linjer& l) { Erstatt(l, "BrukerId=5", "BrukerId=x1"); },
                      "'x1' is not a valid integer value", "", ""}),
     [](const auto& info) { return std::string(info.param.navn); });
