@@ -88,6 +88,9 @@ start_og_logg_paa() {
   done
   [ -n "$hoved" ] || feil "no main window after sign-on"
   xdotool windowfocus --sync "$hoved"
+  # The window is mapped a moment before its sheet has the keyboard; a person does not type
+  # in that moment either.
+  sleep 1
 }
 
 # Closes the main window as its close box does and waits for the program to end.
