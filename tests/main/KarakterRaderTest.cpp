@@ -182,6 +182,15 @@ TEST_F(Karakterark, MerknaderTegnesIMerknadsfarge) {
     EXPECT_EQ(Bakgrunn(1, "ElevNr"), QColor(FargeElev.r, FargeElev.g, FargeElev.b));
     for (const char* felt : {"F12", "F13", "F4", "F47"})
         EXPECT_EQ(Bakgrunn(2, felt), hvit) << felt;
+
+    // The focused cell of a remarked grade still shows the remark through the selection.
+    Fokuser(2, "F12");
+    const QColor valgt = Bakgrunn(2, "F12");
+    Fokuser(1, "F12");
+    const QColor merket = Bakgrunn(1, "F12");
+    EXPECT_NE(merket, valgt);
+    EXPECT_NE(merket, merknad);
+    EXPECT_GT(merket.green(), valgt.green()) << "the green shows through";
 }
 
 } // namespace
