@@ -1063,7 +1063,8 @@ bool BandGrid::EditorTast(QWidget* editor, QKeyEvent& tast) {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (flereLinjer)
+        // Enter moves on as in any cell; a line break is typed with Ctrl or Shift held.
+        if (flereLinjer && tast.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))
             return false;
         if (AvsluttRedigering())
             Flytt(1);
@@ -1103,9 +1104,12 @@ void BandGrid::SkrivFraEditor(QWidget* editor, const QModelIndex& indeks) {
     const bool tomtTall = ErTallfelt(*kolonne) && !verdi->empty() &&
                           std::all_of(verdi->begin(), verdi->end(),
                                       [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+    // A text of several lines is unchanged when its lines are: the editor gives CR LF where the
+    // table may hold another line break (LF CR in composed remarks).
+    const std::string gammel = modell_->Verdi(rad, kolonne->Indeks());
     if (tomtTall)
         verdi->clear();
-    else if (*verdi == modell_->Verdi(rad, kolonne->Indeks()))
+    else if (*verdi == gammel || (flereLinjer && tekst == platform::TilQtLinjer(gammel)))
         return;
     QScopedValueRollback<bool> vakt(skriver_, true);
     try {
