@@ -91,6 +91,7 @@ BandGrid::BandGrid(QWidget* forelder)
         connect(visning, &QAbstractItemView::doubleClicked, this,
                 [this] { Varsle(VedDobbeltklikk); });
     connect(modell_, &BandGridModell::TabellMarkorFlyttet, this, &BandGrid::TabellMarkorFlyttet);
+    connect(modell_, &BandGridModell::TabellBorte, this, &BandGrid::TabellBorte);
     connect(sortering_, &QAbstractItemModel::modelReset, this, &BandGrid::EtterNullstilling);
 
     SettRadHoyde(0);
@@ -100,6 +101,9 @@ BandGrid::~BandGrid() {
     // The model reads the columns, which go before Qt deletes the views and the model: both
     // are cut loose from them first.
     modell_->SettTabell(nullptr);
+    // A grid that goes while it holds the display back lets the table's other grids show it.
+    if (stopp_ > 0 && tabell_)
+        tabell_->EnableControls();
     fast_->setModel(nullptr);
     setModel(nullptr);
     sortering_->setSourceModel(nullptr);
@@ -121,20 +125,45 @@ QTableView* BandGrid::FastDel() const {
 
 void BandGrid::SettTabell(MemTable* tabell) {
     AvbrytRedigering();
+    MemTable* gammel = tabell_;
     tabell_ = tabell;
+    // A pause held through the grid moves with the binding.
+    const bool flytt = stopp_ > 0 && tabell != gammel;
+    if (flytt && tabell)
+        tabell->DisableControls();
     modell_->SettTabell(tabell);
+    if (flytt && gammel)
+        gammel->EnableControls();
+    OppdaterTegning();
+}
+
+void BandGrid::TabellBorte() {
+    tabell_ = nullptr;
+    AvbrytRedigering();
+    OppdaterTegning();
 }
 
 void BandGrid::StoppOppdatering() {
-    if (tabell_)
+    if (stopp_++ == 0 && tabell_)
         tabell_->DisableControls();
-    setUpdatesEnabled(false);
+    OppdaterTegning();
 }
 
 void BandGrid::FortsettOppdatering() {
-    if (tabell_)
+    if (stopp_ == 0)
+        return;
+    if (--stopp_ == 0 && tabell_)
         tabell_->EnableControls();
-    setUpdatesEnabled(!tabell_ || !tabell_->ControlsDisabled());
+    OppdaterTegning();
+}
+
+// The rows cannot be read while anyone holds the table back, so the grid paints nothing until
+// the last pause ends; the table then resets every model bound to it, and each grid comes
+// back from there, whichever of them resumed first.
+void BandGrid::OppdaterTegning() {
+    const bool tegn = stopp_ == 0 && !(tabell_ && tabell_->ControlsDisabled());
+    if (tegn != updatesEnabled())
+        setUpdatesEnabled(tegn);
 }
 
 // ---- Bands ----
@@ -741,6 +770,7 @@ void BandGrid::TabellMarkorFlyttet() {
 }
 
 void BandGrid::EtterNullstilling() {
+    OppdaterTegning();
     if (!tabell_)
         return;
     const int rad = tabell_->RecNo();

@@ -41,12 +41,15 @@ public:
     ~BandGrid() override;
 
     // ---- The table ----
-    // The grid listens to the table from here on: the table must outlive the binding, so a
-    // window unbinds (SettTabell(nullptr)) or deletes its grids before its tables go.
+    // The grid listens to the table from here on. Either may go first: a table that is
+    // destroyed unbinds its grids (as SettTabell(nullptr), an open edit dropped), and a grid
+    // that is destroyed stops listening. Several grids may show one table.
     void SettTabell(MemTable* tabell);
     MemTable* Tabell() const { return tabell_; }
-    // Pauses and resumes the display through the table (DisableControls/EnableControls):
-    // the grid shows the table again once, at the resume.
+    // Pauses and resumes the display through the table (DisableControls/EnableControls).
+    // Calls nest; an extra resume is ignored. The grid paints again, and shows the table
+    // once, when its own last resume and every other pause of the table have ended, so grids
+    // sharing a table may resume in any order.
     void StoppOppdatering();
     void FortsettOppdatering();
 
@@ -187,6 +190,10 @@ private:
     int PlassIBand(const BandKolonne& kolonne) const;
     void FlyttIBand(BandKolonne& kolonne, int plass);
 
+    // The table's display pause and its going.
+    void OppdaterTegning();
+    void TabellBorte();
+
     // Layout: which columns are on screen and where.
     void Endret();
     void Beregn() const;
@@ -236,6 +243,7 @@ private:
     void MeldFeil(const QString& tekst);
 
     MemTable* tabell_ = nullptr;
+    int stopp_ = 0; // StoppOppdatering calls not yet resumed
     std::vector<std::unique_ptr<BandKolonne>> kolonner_;
     std::vector<Band> band_;
     BandGridModell* modell_;
