@@ -593,6 +593,24 @@ void BandGrid::SettSorterbar(bool sorterbar) {
     sorterbar_ = sorterbar;
 }
 
+void BandGrid::SettHeleRader(bool hele) {
+    heleRader_ = hele;
+    if (hele)
+        AvbrytRedigering();
+    const auto atferd = hele ? SelectRows : SelectItems;
+    setSelectionBehavior(atferd);
+    fast_->setSelectionBehavior(atferd);
+    if (currentIndex().isValid())
+        selectionModel()->select(currentIndex(), Utvalg());
+    viewport()->update();
+    fast_->viewport()->update();
+}
+
+QItemSelectionModel::SelectionFlags BandGrid::Utvalg() const {
+    return heleRader_ ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                      : QItemSelectionModel::ClearAndSelect;
+}
+
 // ---- Sorting ----
 
 void BandGrid::Sorter(BandKolonne* kolonne, Qt::SortOrder rekkefolge, bool leggTil) {
@@ -720,7 +738,7 @@ void BandGrid::SettAktivCelle(int vistRad, int kolonne) {
         return;
     }
     QScopedValueRollback<int> onsket(onsketFokus_, kolonne);
-    selectionModel()->setCurrentIndex(mal, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(mal, Utvalg());
 }
 
 void BandGrid::currentChanged(const QModelIndex& ny, const QModelIndex& forrige) {
@@ -765,8 +783,7 @@ void BandGrid::TabellMarkorFlyttet() {
     if (kolonne < 0)
         return;
     QScopedValueRollback<int> onsket(onsketFokus_, Fokus());
-    selectionModel()->setCurrentIndex(vist.siblingAtColumn(kolonne),
-                                      QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(vist.siblingAtColumn(kolonne), Utvalg());
 }
 
 void BandGrid::EtterNullstilling() {
@@ -779,7 +796,7 @@ void BandGrid::EtterNullstilling() {
         return;
     const QModelIndex vist = sortering_->mapFromSource(modell_->index(rad, kolonne));
     QScopedValueRollback<int> onsket(onsketFokus_, Fokus());
-    selectionModel()->setCurrentIndex(vist, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(vist, Utvalg());
 }
 
 // Tab, Shift+Tab and Enter: to the next cell that Tab reaches, on to the next row after the
@@ -953,7 +970,7 @@ void BandGrid::keyPressEvent(QKeyEvent* hendelse) {
         return;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (!ctrlAlt && FlyttLinje(hendelse->key() == Qt::Key_Down ? 1 : -1)) {
+        if (!ctrlAlt && !heleRader_ && FlyttLinje(hendelse->key() == Qt::Key_Down ? 1 : -1)) {
             hendelse->accept();
             return;
         }
@@ -983,7 +1000,7 @@ void BandGrid::mouseReleaseEvent(QMouseEvent* hendelse) {
 // ---- Editing ----
 
 bool BandGrid::KanRedigere(const QModelIndex& indeks) const {
-    if (!indeks.isValid() || !tabell_ || !tabell_->Active())
+    if (heleRader_ || !indeks.isValid() || !tabell_ || !tabell_->Active())
         return false;
     const BandKolonne* kolonne = Kolonne(MalKolonne(indeks));
     // A hidden column may still hold the current cell; it takes no typing.

@@ -117,6 +117,11 @@ public:
     void SettFyllBredde(bool fyll); // scale the columns to fill the width, not below minimum
     void SettRedigerVedKlikk(bool rediger);
     void SettSorterbar(bool sorterbar); // sorting by header clicks
+    // Whole rows: the current row is selected and drawn across every column, no cell can be
+    // edited, and Up, Down, PageUp and PageDown move from row to row (a band of two lines
+    // moves as one). For lists to choose a row from.
+    void SettHeleRader(bool hele);
+    bool HeleRader() const { return heleRader_; }
 
     // ---- Sorting (of the rows on screen; the table keeps its order) ----
     void Sorter(BandKolonne* kolonne, Qt::SortOrder rekkefolge, bool leggTil = false);
@@ -218,6 +223,8 @@ private:
     void TabellMarkorFlyttet();
     void EtterNullstilling();
     bool KanRedigere(const QModelIndex& indeks) const;
+    // How the current cell is selected: the cell, or its whole row.
+    QItemSelectionModel::SelectionFlags Utvalg() const;
 
     // Editors.
     void EditorApnet(QWidget* editor, BandKolonne& kolonne, BandDelegat& delegat);
@@ -261,6 +268,7 @@ private:
     bool fyllBredde_ = false;
     bool redigerVedKlikk_ = false;
     bool sorterbar_ = true;
+    bool heleRader_ = false;
 
     // Layout worked out from bands and columns (see Beregn).
     mutable bool beregnet_ = false;

@@ -485,6 +485,16 @@ TEST_F(Redigering, WithEditOnClickAClickOpensTheEditor) {
     EXPECT_FALSE(grid->EditorApen()) << "not on a read-only cell";
 }
 
+TEST_F(ToLinjer, InWholeRowsUpAndDownMoveTheRowWithBothLines) {
+    grid->SettHeleRader(true);
+    grid->SettFokusKolonne(over);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->VistRad(), 1);
+    EXPECT_EQ(grid->FokusKolonne(), over);
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(grid->VistRad(), 0);
+}
+
 TEST_F(ToLinjer, ThePaintHandlerColoursEachLineOnItsOwn) {
     grid->VedTegnCelle = [&](int, const BandKolonne& kolonne, QColor& bakgrunn) {
         bakgrunn = &kolonne == under ? QColor(255, 0, 0) : QColor(0, 0, 255);
