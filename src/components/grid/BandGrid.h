@@ -65,6 +65,12 @@ public:
     void SettBandSynlig(int band, bool synlig);
     int BandLinjer(int band) const;
     void SettBandLinjer(int band, int linjer); // 1 or 2
+    // The band's width on screen: its shown columns together. Setting it scales the widths of
+    // the band's shown columns to share it, none below its minimum and the band not below its
+    // own; where the grid fills its width, that scaling follows (see SettFyllBredde). The user
+    // resizes a band by dragging its caption's right edge, with the same limits.
+    int BandBredde(int band) const;
+    void SettBandBredde(int band, int piksler);
     bool ForsteBandFast() const { return forsteFast_; }
     void SettForsteBandFast(bool fast);
     bool VisBandTekster() const { return visBandTekster_; }
@@ -114,7 +120,10 @@ public:
     void SettRadLinjeBredde(int piksler); // thickness of the line under each row
     void SettLinjeFarge(const QColor& farge);
     void SettTomFlateFarge(const QColor& farge); // the area beyond the cells
-    void SettFyllBredde(bool fyll); // scale the columns to fill the width, not below minimum
+    // Scale the columns to fill the width, not below their minimums. A column or band the user
+    // resizes then shows as wide as dragged, and the columns after it give or take the
+    // difference (those before it, for the last).
+    void SettFyllBredde(bool fyll);
     void SettRedigerVedKlikk(bool rediger);
     void SettSorterbar(bool sorterbar); // sorting by header clicks
     // Whole rows: the current row is selected and drawn across every column, no cell can be
@@ -205,8 +214,16 @@ private:
     bool Vises(const BandKolonne& kolonne) const;
     int Barer(int kolonne) const; // the view column that shows it, -1 when none
     int Nedre(int kolonne) const; // the column under it in a band of two lines, -1
-    std::vector<int> Bredder() const;
+    std::vector<int> Bredder(bool fyll = true) const;
     void BrukBredder();
+    std::vector<int> BandBarere(int band) const; // the band's columns that stand on screen
+    int MinstBredde(int barer) const;            // of both columns in a band of two lines
+    void SettBarerBredde(int barer, int bredde);
+    void SkalerBredder(const std::vector<int>& barere, int piksler);
+    void FrysBredder(); // every shown column given the width it shows
+    void GiResten(const std::vector<int>& barere, int piksler);
+    void BegynnDraBand(int band); // called by the header
+    void DraBand(int band, int piksler);
     void OppdaterFastDel();
     int FastBredde() const { return fastBredde_; }
     bool ErFast(int kolonne) const;
@@ -280,6 +297,7 @@ private:
     bool utleggSkittent_ = false;
     bool iUtlegg_ = false;
     int fastBredde_ = 0;
+    std::vector<int> draBredder_; // the dragged band's column widths when the drag began
 
     int fokus_ = -1;           // the focused column
     int onsketFokus_ = -1;     // the column a pending move of the current cell aims at

@@ -485,6 +485,28 @@ TEST_F(Redigering, WithEditOnClickAClickOpensTheEditor) {
     EXPECT_FALSE(grid->EditorApen()) << "not on a read-only cell";
 }
 
+TEST_F(ToLinjer, ACaptionBesideTheTwoLinesWrapsOntoTheHeadersSecondRow) {
+    navn->SettTekst("Elevens fulle navn");
+    navn->SettBredde(70);
+    grid->OppdaterOppsett();
+    const BandHode& hode = *grid->Hode();
+    const QImage bilde = hode.viewport()->grab().toImage();
+    const QRect rekt(hode.sectionViewportPosition(navn->Indeks()), 0,
+                     hode.sectionSize(navn->Indeks()), hode.height());
+    // Runs of pixel rows with dark pixels: one per line of text.
+    int linjer = 0;
+    bool iLinje = false;
+    for (int y = rekt.top() + 2; y < rekt.bottom() - 2; ++y) {
+        bool blekk = false;
+        for (int x = rekt.left() + 2; x < rekt.right() - 2; ++x)
+            blekk = blekk || bilde.pixelColor(x, y).lightness() < 100;
+        if (blekk && !iLinje)
+            ++linjer;
+        iLinje = blekk;
+    }
+    EXPECT_EQ(linjer, 2);
+}
+
 TEST_F(ToLinjer, InWholeRowsUpAndDownMoveTheRowWithBothLines) {
     grid->SettHeleRader(true);
     grid->SettFokusKolonne(over);
