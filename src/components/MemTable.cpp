@@ -8,6 +8,7 @@
 #include "Tegnsett.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lumo {
 
@@ -111,8 +112,11 @@ bool RadVisning::AsBoolean(std::string_view felt) const {
 MemTable::MemTable(std::string navn)
     : navn_(std::move(navn)), lager_(std::make_unique<RadLager>()) {}
 
-// Without notifying anybody: listeners and handlers may be gone already.
+// No change is announced while the table goes, only its going: a listener still registered
+// is alive (it removes itself when it goes first) and must let go of the table.
 MemTable::~MemTable() {
+    for (MemTableLytter* lytter : std::exchange(lyttere_, {}))
+        lytter->TabellSlettet();
     FrigiRader();
 }
 

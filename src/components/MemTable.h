@@ -43,7 +43,8 @@ private:
 
 // Receives changes of a table's visible records; the grid's Qt model is the listener.
 // Rows are positions among the visible records. Nothing is sent while updates are paused;
-// Resume() sends one Reset().
+// EnableControls sends one Nullstilt. A table that is destroyed tells every listener still
+// registered, so that nothing bound to it is left pointing at freed memory.
 class MemTableLytter {
 public:
     virtual ~MemTableLytter() = default;
@@ -52,6 +53,9 @@ public:
     virtual void RadFjernet(int rad) = 0;
     virtual void Nullstilt() = 0;   // open, close, filter change, resume, re-order
     virtual void MarkorFlyttet() {} // the current record changed
+    // The table is being destroyed and has forgotten the listener already: drop every
+    // pointer to it without calling it again.
+    virtual void TabellSlettet() {}
 };
 
 // The generic in-memory table: defined fields, an ordered list of records, a cursor over the

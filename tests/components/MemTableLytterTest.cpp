@@ -12,12 +12,13 @@ struct Logg : MemTableLytter {
     void RadFjernet(int rad) override { hendelser.push_back("fjernet " + std::to_string(rad)); }
     void Nullstilt() override { hendelser.push_back("nullstilt"); }
     void MarkorFlyttet() override { hendelser.push_back("flyttet"); }
+    void TabellSlettet() override { hendelser.push_back("slettet"); }
     Tekster Ta() { return std::exchange(hendelser, {}); }
 };
 
 struct MemTableLytting : ::testing::Test {
+    Logg logg; // outlives the table, which tells it when it goes
     std::unique_ptr<MemTable> t = LagElever({"1;10;1;Kari", "2;11;2;Ola", "3;10;3;Per"});
-    Logg logg;
     Tekster rullet; // the current record's name at each AfterScroll
 
     void SetUp() override {
@@ -168,6 +169,18 @@ TEST_F(MemTableLytting, RemovedListenerHearsNothing) {
     t->RemoveLytter(&logg);
     t->Close();
     EXPECT_EQ(logg.Ta(), Tekster{});
+}
+
+TEST_F(MemTableLytting, ATableThatGoesTellsItsListenersOnlyThat) {
+    Logg fjernet;
+    t->AddLytter(&fjernet);
+    t->RemoveLytter(&fjernet);
+    t->Edit();
+    t->SetAsString("Navn", "Halv");
+    t->DisableControls();
+    t.reset();
+    EXPECT_EQ(logg.Ta(), (Tekster{"slettet"}));
+    EXPECT_EQ(fjernet.Ta(), Tekster{});
 }
 
 } // namespace

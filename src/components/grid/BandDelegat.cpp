@@ -143,6 +143,9 @@ void BandDelegat::initStyleOption(QStyleOptionViewItem* valg, const QModelIndex&
         }
     }
     valg->backgroundBrush = bakgrunn;
+    // A whole row is current, not one cell of it.
+    if (grid_.heleRader_)
+        valg->state &= ~QStyle::State_HasFocus;
 }
 
 void BandDelegat::paint(QPainter* maler, const QStyleOptionViewItem& valg,
@@ -161,7 +164,8 @@ void BandDelegat::paint(QPainter* maler, const QStyleOptionViewItem& valg,
     ovre.rect.setBottom(midt - 1);
     undre.rect.setTop(midt);
     const QStyle::State aktiv = QStyle::State_Selected | QStyle::State_HasFocus;
-    (nedreAktiv ? ovre : undre).state &= ~aktiv;
+    if (!grid_.heleRader_)
+        (nedreAktiv ? ovre : undre).state &= ~aktiv;
     QStyledItemDelegate::paint(maler, ovre, indeks);
     QStyledItemDelegate::paint(maler, undre, indeks.siblingAtColumn(nedre));
     TegnRadLinje(maler, valg);

@@ -72,15 +72,18 @@ BandGrid::BandGrid(QWidget* forelder)
             if (iUtlegg_ || seksjon >= AntallKolonner())
                 return;
             QScopedValueRollback<bool> vakt(iUtlegg_, true);
-            BandKolonne& kolonne = *kolonner_[static_cast<size_t>(seksjon)];
-            int minst = kolonne.MinBredde();
-            if (const int nedre = Nedre(seksjon); nedre >= 0)
-                minst = std::max(minst, kolonner_[static_cast<size_t>(nedre)]->MinBredde());
+            const int minst = MinstBredde(seksjon);
             if (ny < minst) {
                 ny = minst;
                 hode->resizeSection(seksjon, ny);
             }
-            kolonne.bredde_ = ny;
+            if (fyllBredde_) {
+                FrysBredder();
+                GiResten({seksjon}, ny);
+                BrukBredder();
+                return;
+            }
+            SettBarerBredde(seksjon, ny);
             horizontalHeader()->resizeSection(seksjon, ny);
             fast_->horizontalHeader()->resizeSection(seksjon, ny);
             OppdaterFastDel();
@@ -91,6 +94,7 @@ BandGrid::BandGrid(QWidget* forelder)
         connect(visning, &QAbstractItemView::doubleClicked, this,
                 [this] { Varsle(VedDobbeltklikk); });
     connect(modell_, &BandGridModell::TabellMarkorFlyttet, this, &BandGrid::TabellMarkorFlyttet);
+    connect(modell_, &BandGridModell::TabellBorte, this, &BandGrid::TabellBorte);
     connect(sortering_, &QAbstractItemModel::modelReset, this, &BandGrid::EtterNullstilling);
 
     SettRadHoyde(0);
@@ -100,6 +104,9 @@ BandGrid::~BandGrid() {
     // The model reads the columns, which go before Qt deletes the views and the model: both
     // are cut loose from them first.
     modell_->SettTabell(nullptr);
+    // A grid that goes while it holds the display back lets the table's other grids show it.
+    if (stopp_ > 0 && tabell_)
+        tabell_->EnableControls();
     fast_->setModel(nullptr);
     setModel(nullptr);
     sortering_->setSourceModel(nullptr);
@@ -121,20 +128,45 @@ QTableView* BandGrid::FastDel() const {
 
 void BandGrid::SettTabell(MemTable* tabell) {
     AvbrytRedigering();
+    MemTable* gammel = tabell_;
     tabell_ = tabell;
+    // A pause held through the grid moves with the binding.
+    const bool flytt = stopp_ > 0 && tabell != gammel;
+    if (flytt && tabell)
+        tabell->DisableControls();
     modell_->SettTabell(tabell);
+    if (flytt && gammel)
+        gammel->EnableControls();
+    OppdaterTegning();
+}
+
+void BandGrid::TabellBorte() {
+    tabell_ = nullptr;
+    AvbrytRedigering();
+    OppdaterTegning();
 }
 
 void BandGrid::StoppOppdatering() {
-    if (tabell_)
+    if (stopp_++ == 0 && tabell_)
         tabell_->DisableControls();
-    setUpdatesEnabled(false);
+    OppdaterTegning();
 }
 
 void BandGrid::FortsettOppdatering() {
-    if (tabell_)
+    if (stopp_ == 0)
+        return;
+    if (--stopp_ == 0 && tabell_)
         tabell_->EnableControls();
-    setUpdatesEnabled(!tabell_ || !tabell_->ControlsDisabled());
+    OppdaterTegning();
+}
+
+// The rows cannot be read while anyone holds the table back, so the grid paints nothing until
+// the last pause ends; the table then resets every model bound to it, and each grid comes
+// back from there, whichever of them resumed first.
+void BandGrid::OppdaterTegning() {
+    const bool tegn = stopp_ == 0 && !(tabell_ && tabell_->ControlsDisabled());
+    if (tegn != updatesEnabled())
+        setUpdatesEnabled(tegn);
 }
 
 // ---- Bands ----
@@ -190,6 +222,55 @@ void BandGrid::SettBandLinjer(int band, int linjer) {
         return;
     band_[static_cast<size_t>(band)].linjer = std::clamp(linjer, 1, 2);
     Endret();
+}
+
+int BandGrid::BandBredde(int band) const {
+    if (band < 0 || band >= AntallBand())
+        return 0;
+    const std::vector<int> bredder = Bredder();
+    int sum = 0;
+    for (int i : BandBarere(band))
+        sum += bredder[static_cast<size_t>(i)];
+    return sum;
+}
+
+void BandGrid::SettBandBredde(int band, int piksler) {
+    if (band < 0 || band >= AntallBand())
+        return;
+    const std::vector<int> barere = BandBarere(band);
+    SkalerBredder(barere, std::max(piksler, BandMinBredde(band)));
+    Endret();
+}
+
+void BandGrid::BegynnDraBand(int band) {
+    if (fyllBredde_)
+        FrysBredder();
+    draBredder_.clear();
+    for (int i : BandBarere(band))
+        draBredder_.push_back(kolonner_[static_cast<size_t>(i)]->bredde_);
+}
+
+// A band caption's right edge dragged to `piksler` from the band's left edge. The columns keep
+// the shares they had when the drag began, also after passing their minimums on the way.
+void BandGrid::DraBand(int band, int piksler) {
+    const std::vector<int> barere = BandBarere(band);
+    if (barere.empty())
+        return;
+    int minst = BandMinBredde(band);
+    int kolonnenesMinst = 0;
+    for (int i : barere)
+        kolonnenesMinst += MinstBredde(i);
+    piksler = std::max(piksler, std::max(minst, kolonnenesMinst));
+    if (fyllBredde_)
+        FrysBredder();
+    if (draBredder_.size() == barere.size())
+        for (size_t j = 0; j < barere.size(); ++j)
+            SettBarerBredde(barere[j], draBredder_[j]);
+    if (fyllBredde_)
+        GiResten(barere, piksler);
+    else
+        SkalerBredder(barere, piksler);
+    OppdaterOppsett();
 }
 
 void BandGrid::SettForsteBandFast(bool fast) {
@@ -364,9 +445,129 @@ bool BandGrid::ErFast(int kolonne) const {
            kolonner_[static_cast<size_t>(kolonne)]->band_ == 0 && Barer(kolonne) == kolonne;
 }
 
+std::vector<int> BandGrid::BandBarere(int band) const {
+    Beregn();
+    std::vector<int> barere;
+    for (const BandKolonne* kolonne : band_[static_cast<size_t>(band)].kolonner)
+        if (barer_[static_cast<size_t>(kolonne->indeks_)] == kolonne->indeks_)
+            barere.push_back(kolonne->indeks_);
+    return barere;
+}
+
+// Where widths are shared out, a column without a minimum still keeps the header's floor, so
+// that no column is squeezed out of sight.
+int BandGrid::MinstBredde(int barer) const {
+    int minst =
+        std::max(Hode()->minimumSectionSize(), kolonner_[static_cast<size_t>(barer)]->minBredde_);
+    if (const int nedre = Nedre(barer); nedre >= 0)
+        minst = std::max(minst, kolonner_[static_cast<size_t>(nedre)]->minBredde_);
+    return minst;
+}
+
+void BandGrid::SettBarerBredde(int barer, int bredde) {
+    kolonner_[static_cast<size_t>(barer)]->bredde_ = bredde;
+    if (const int nedre = Nedre(barer); nedre >= 0)
+        kolonner_[static_cast<size_t>(nedre)]->bredde_ = bredde;
+}
+
+// The columns' widths scaled to add up to `piksler`, each kept at its minimum or above: a
+// column the scaling would take below its minimum stays there and the rest share what is left.
+void BandGrid::SkalerBredder(const std::vector<int>& barere, int piksler) {
+    if (barere.empty())
+        return;
+    const std::vector<int> bredder = Bredder(false);
+    std::vector<bool> paMinst(barere.size(), false);
+    double faktor = 0;
+    int rest = 0;
+    int frie = 0;
+    for (bool endret = true; endret;) {
+        endret = false;
+        rest = piksler;
+        double sum = 0;
+        frie = 0;
+        for (size_t j = 0; j < barere.size(); ++j) {
+            if (paMinst[j]) {
+                rest -= MinstBredde(barere[j]);
+            } else {
+                sum += bredder[static_cast<size_t>(barere[j])];
+                ++frie;
+            }
+        }
+        if (frie == 0)
+            break;
+        faktor = sum > 0 ? std::max(0, rest) / sum : 0;
+        for (size_t j = 0; j < barere.size(); ++j) {
+            const int i = barere[j];
+            const double ny = sum > 0 ? bredder[static_cast<size_t>(i)] * faktor
+                                      : static_cast<double>(rest) / frie;
+            if (!paMinst[j] && ny < MinstBredde(i)) {
+                paMinst[j] = true;
+                endret = true;
+            }
+        }
+    }
+    // What the rounding leaves goes to the last column that is not at its minimum.
+    int sisteFrie = -1;
+    for (size_t j = 0; j < barere.size(); ++j) {
+        const int i = barere[j];
+        int ny = MinstBredde(i);
+        if (!paMinst[j]) {
+            ny = faktor > 0 ? static_cast<int>(std::floor(bredder[static_cast<size_t>(i)] * faktor))
+                            : std::max(0, rest) / frie;
+            rest -= ny;
+            sisteFrie = i;
+        }
+        SettBarerBredde(i, ny);
+    }
+    if (sisteFrie >= 0 && rest > 0)
+        SettBarerBredde(sisteFrie, kolonner_[static_cast<size_t>(sisteFrie)]->bredde_ + rest);
+}
+
+void BandGrid::FrysBredder() {
+    const std::vector<int> vist = Bredder();
+    for (int i = 0; i < AntallKolonner(); ++i)
+        if (Barer(i) == i)
+            SettBarerBredde(i, vist[static_cast<size_t>(i)]);
+}
+
+// With the columns filling the grid (their widths frozen as shown): the resized columns show
+// `piksler` wide together, the columns after them share what is left of the grid's width (the
+// columns before them when none follow), and the rest keep the width they show.
+void BandGrid::GiResten(const std::vector<int>& barere, int piksler) {
+    Beregn();
+    const auto plass = [this](int kolonne) {
+        return std::find(rekkefolge_.begin(), rekkefolge_.end(), kolonne) - rekkefolge_.begin();
+    };
+    const auto forste = plass(barere.front()); // they stand side by side, in screen order
+    std::vector<int> foer;
+    std::vector<int> etter;
+    for (const BandKolonne* kolonne : viste_) {
+        const int i = kolonne->indeks_;
+        if (Barer(i) == i && std::find(barere.begin(), barere.end(), i) == barere.end())
+            (plass(i) > forste ? etter : foer).push_back(i);
+    }
+    const std::vector<int>& deler = etter.empty() ? foer : etter;
+    const std::vector<int> bredder = Bredder(false);
+    int andre = 0;
+    for (const std::vector<int>* liste : {&foer, &etter})
+        if (liste != &deler)
+            for (int i : *liste)
+                andre += bredder[static_cast<size_t>(i)];
+    int egetMinst = 0;
+    for (int i : barere)
+        egetMinst += MinstBredde(i);
+    int delersMinst = 0;
+    for (int i : deler)
+        delersMinst += MinstBredde(i);
+    const int tilgjengelig = viewport()->width() - andre;
+    piksler = std::max(std::min(piksler, tilgjengelig - delersMinst), egetMinst);
+    SkalerBredder(barere, piksler);
+    SkalerBredder(deler, tilgjengelig - piksler);
+}
+
 // Width of each column on screen: its own (or the wider of two stacked ones), the last column
 // of a band widened to the band's minimum, and all scaled to the grid's width when asked.
-std::vector<int> BandGrid::Bredder() const {
+std::vector<int> BandGrid::Bredder(bool fyll) const {
     Beregn();
     std::vector<int> bredder(kolonner_.size(), 0);
     std::vector<int> minst(kolonner_.size(), 0);
@@ -393,7 +594,7 @@ std::vector<int> BandGrid::Bredder() const {
         if (siste >= 0 && sum < band.minBredde)
             bredder[static_cast<size_t>(siste)] += band.minBredde - sum;
     }
-    if (fyllBredde_ && !pa.empty()) {
+    if (fyll && fyllBredde_ && !pa.empty()) {
         int sum = 0;
         for (int i : pa)
             sum += bredder[static_cast<size_t>(i)];
@@ -564,6 +765,24 @@ void BandGrid::SettSorterbar(bool sorterbar) {
     sorterbar_ = sorterbar;
 }
 
+void BandGrid::SettHeleRader(bool hele) {
+    heleRader_ = hele;
+    if (hele)
+        AvbrytRedigering();
+    const auto atferd = hele ? SelectRows : SelectItems;
+    setSelectionBehavior(atferd);
+    fast_->setSelectionBehavior(atferd);
+    if (currentIndex().isValid())
+        selectionModel()->select(currentIndex(), Utvalg());
+    viewport()->update();
+    fast_->viewport()->update();
+}
+
+QItemSelectionModel::SelectionFlags BandGrid::Utvalg() const {
+    return heleRader_ ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                      : QItemSelectionModel::ClearAndSelect;
+}
+
 // ---- Sorting ----
 
 void BandGrid::Sorter(BandKolonne* kolonne, Qt::SortOrder rekkefolge, bool leggTil) {
@@ -691,7 +910,7 @@ void BandGrid::SettAktivCelle(int vistRad, int kolonne) {
         return;
     }
     QScopedValueRollback<int> onsket(onsketFokus_, kolonne);
-    selectionModel()->setCurrentIndex(mal, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(mal, Utvalg());
 }
 
 void BandGrid::currentChanged(const QModelIndex& ny, const QModelIndex& forrige) {
@@ -736,11 +955,11 @@ void BandGrid::TabellMarkorFlyttet() {
     if (kolonne < 0)
         return;
     QScopedValueRollback<int> onsket(onsketFokus_, Fokus());
-    selectionModel()->setCurrentIndex(vist.siblingAtColumn(kolonne),
-                                      QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(vist.siblingAtColumn(kolonne), Utvalg());
 }
 
 void BandGrid::EtterNullstilling() {
+    OppdaterTegning();
     if (!tabell_)
         return;
     const int rad = tabell_->RecNo();
@@ -749,7 +968,7 @@ void BandGrid::EtterNullstilling() {
         return;
     const QModelIndex vist = sortering_->mapFromSource(modell_->index(rad, kolonne));
     QScopedValueRollback<int> onsket(onsketFokus_, Fokus());
-    selectionModel()->setCurrentIndex(vist, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(vist, Utvalg());
 }
 
 // Tab, Shift+Tab and Enter: to the next cell that Tab reaches, on to the next row after the
@@ -923,7 +1142,7 @@ void BandGrid::keyPressEvent(QKeyEvent* hendelse) {
         return;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (!ctrlAlt && FlyttLinje(hendelse->key() == Qt::Key_Down ? 1 : -1)) {
+        if (!ctrlAlt && !heleRader_ && FlyttLinje(hendelse->key() == Qt::Key_Down ? 1 : -1)) {
             hendelse->accept();
             return;
         }
@@ -953,7 +1172,7 @@ void BandGrid::mouseReleaseEvent(QMouseEvent* hendelse) {
 // ---- Editing ----
 
 bool BandGrid::KanRedigere(const QModelIndex& indeks) const {
-    if (!indeks.isValid() || !tabell_ || !tabell_->Active())
+    if (heleRader_ || !indeks.isValid() || !tabell_ || !tabell_->Active())
         return false;
     const BandKolonne* kolonne = Kolonne(MalKolonne(indeks));
     // A hidden column may still hold the current cell; it takes no typing.
@@ -1063,7 +1282,8 @@ bool BandGrid::EditorTast(QWidget* editor, QKeyEvent& tast) {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (flereLinjer)
+        // Enter moves on as in any cell; a line break is typed with Ctrl or Shift held.
+        if (flereLinjer && tast.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))
             return false;
         if (AvsluttRedigering())
             Flytt(1);
@@ -1103,9 +1323,12 @@ void BandGrid::SkrivFraEditor(QWidget* editor, const QModelIndex& indeks) {
     const bool tomtTall = ErTallfelt(*kolonne) && !verdi->empty() &&
                           std::all_of(verdi->begin(), verdi->end(),
                                       [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+    // A text of several lines is unchanged when its lines are: the editor gives CR LF where the
+    // table may hold another line break (LF CR in composed remarks).
+    const std::string gammel = modell_->Verdi(rad, kolonne->Indeks());
     if (tomtTall)
         verdi->clear();
-    else if (*verdi == modell_->Verdi(rad, kolonne->Indeks()))
+    else if (*verdi == gammel || (flereLinjer && tekst == platform::TilQtLinjer(gammel)))
         return;
     QScopedValueRollback<bool> vakt(skriver_, true);
     try {

@@ -41,12 +41,15 @@ public:
     ~BandGrid() override;
 
     // ---- The table ----
-    // The grid listens to the table from here on: the table must outlive the binding, so a
-    // window unbinds (SettTabell(nullptr)) or deletes its grids before its tables go.
+    // The grid listens to the table from here on. Either may go first: a table that is
+    // destroyed unbinds its grids (as SettTabell(nullptr), an open edit dropped), and a grid
+    // that is destroyed stops listening. Several grids may show one table.
     void SettTabell(MemTable* tabell);
     MemTable* Tabell() const { return tabell_; }
-    // Pauses and resumes the display through the table (DisableControls/EnableControls):
-    // the grid shows the table again once, at the resume.
+    // Pauses and resumes the display through the table (DisableControls/EnableControls).
+    // Calls nest; an extra resume is ignored. The grid paints again, and shows the table
+    // once, when its own last resume and every other pause of the table have ended, so grids
+    // sharing a table may resume in any order.
     void StoppOppdatering();
     void FortsettOppdatering();
 
@@ -62,6 +65,12 @@ public:
     void SettBandSynlig(int band, bool synlig);
     int BandLinjer(int band) const;
     void SettBandLinjer(int band, int linjer); // 1 or 2
+    // The band's width on screen: its shown columns together. Setting it scales the widths of
+    // the band's shown columns to share it, none below its minimum and the band not below its
+    // own; where the grid fills its width, that scaling follows (see SettFyllBredde). The user
+    // resizes a band by dragging its caption's right edge, with the same limits.
+    int BandBredde(int band) const;
+    void SettBandBredde(int band, int piksler);
     bool ForsteBandFast() const { return forsteFast_; }
     void SettForsteBandFast(bool fast);
     bool VisBandTekster() const { return visBandTekster_; }
@@ -111,9 +120,17 @@ public:
     void SettRadLinjeBredde(int piksler); // thickness of the line under each row
     void SettLinjeFarge(const QColor& farge);
     void SettTomFlateFarge(const QColor& farge); // the area beyond the cells
-    void SettFyllBredde(bool fyll); // scale the columns to fill the width, not below minimum
+    // Scale the columns to fill the width, not below their minimums. A column or band the user
+    // resizes then shows as wide as dragged, and the columns after it give or take the
+    // difference (those before it, for the last).
+    void SettFyllBredde(bool fyll);
     void SettRedigerVedKlikk(bool rediger);
     void SettSorterbar(bool sorterbar); // sorting by header clicks
+    // Whole rows: the current row is selected and drawn across every column, no cell can be
+    // edited, and Up, Down, PageUp and PageDown move from row to row (a band of two lines
+    // moves as one). For lists to choose a row from.
+    void SettHeleRader(bool hele);
+    bool HeleRader() const { return heleRader_; }
 
     // ---- Sorting (of the rows on screen; the table keeps its order) ----
     void Sorter(BandKolonne* kolonne, Qt::SortOrder rekkefolge, bool leggTil = false);
@@ -187,14 +204,26 @@ private:
     int PlassIBand(const BandKolonne& kolonne) const;
     void FlyttIBand(BandKolonne& kolonne, int plass);
 
+    // The table's display pause and its going.
+    void OppdaterTegning();
+    void TabellBorte();
+
     // Layout: which columns are on screen and where.
     void Endret();
     void Beregn() const;
     bool Vises(const BandKolonne& kolonne) const;
     int Barer(int kolonne) const; // the view column that shows it, -1 when none
     int Nedre(int kolonne) const; // the column under it in a band of two lines, -1
-    std::vector<int> Bredder() const;
+    std::vector<int> Bredder(bool fyll = true) const;
     void BrukBredder();
+    std::vector<int> BandBarere(int band) const; // the band's columns that stand on screen
+    int MinstBredde(int barer) const;            // of both columns in a band of two lines
+    void SettBarerBredde(int barer, int bredde);
+    void SkalerBredder(const std::vector<int>& barere, int piksler);
+    void FrysBredder(); // every shown column given the width it shows
+    void GiResten(const std::vector<int>& barere, int piksler);
+    void BegynnDraBand(int band); // called by the header
+    void DraBand(int band, int piksler);
     void OppdaterFastDel();
     int FastBredde() const { return fastBredde_; }
     bool ErFast(int kolonne) const;
@@ -211,6 +240,8 @@ private:
     void TabellMarkorFlyttet();
     void EtterNullstilling();
     bool KanRedigere(const QModelIndex& indeks) const;
+    // How the current cell is selected: the cell, or its whole row.
+    QItemSelectionModel::SelectionFlags Utvalg() const;
 
     // Editors.
     void EditorApnet(QWidget* editor, BandKolonne& kolonne, BandDelegat& delegat);
@@ -236,6 +267,7 @@ private:
     void MeldFeil(const QString& tekst);
 
     MemTable* tabell_ = nullptr;
+    int stopp_ = 0; // StoppOppdatering calls not yet resumed
     std::vector<std::unique_ptr<BandKolonne>> kolonner_;
     std::vector<Band> band_;
     BandGridModell* modell_;
@@ -253,6 +285,7 @@ private:
     bool fyllBredde_ = false;
     bool redigerVedKlikk_ = false;
     bool sorterbar_ = true;
+    bool heleRader_ = false;
 
     // Layout worked out from bands and columns (see Beregn).
     mutable bool beregnet_ = false;
@@ -264,6 +297,7 @@ private:
     bool utleggSkittent_ = false;
     bool iUtlegg_ = false;
     int fastBredde_ = 0;
+    std::vector<int> draBredder_; // the dragged band's column widths when the drag began
 
     int fokus_ = -1;           // the focused column
     int onsketFokus_ = -1;     // the column a pending move of the current cell aims at

@@ -211,4 +211,14 @@ void BandGridModell::MarkorFlyttet() {
     emit TabellMarkorFlyttet();
 }
 
+void BandGridModell::TabellSlettet() {
+    // The grid lets go first, so that nothing the reset sets off reaches for the table.
+    emit TabellBorte();
+    beginResetModel();
+    tabell_ = nullptr;
+    antall_ = 0;
+    FinnFelter();
+    endResetModel();
+}
+
 } // namespace lumo

@@ -54,6 +54,8 @@ public:
 signals:
     // The table's cursor moved to another record.
     void TabellMarkorFlyttet();
+    // The table is being destroyed; the model lets go of it right after this.
+    void TabellBorte();
 
 private:
     void RadSattInn(int rad) override;
@@ -61,6 +63,7 @@ private:
     void RadFjernet(int rad) override;
     void Nullstilt() override;
     void MarkorFlyttet() override;
+    void TabellSlettet() override;
 
     void FinnFelter();
     int TabellRad(int rad) const;

@@ -9,6 +9,7 @@
 #include <QStyleOptionHeader>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace lumo {
 
@@ -18,6 +19,9 @@ BandHode::BandHode(BandGrid& grid, QWidget* forelder)
     setSectionsMovable(false);
     setHighlightSections(false);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The columns' own minimums hold; this floor only keeps a column without one from being
+    // dragged out of sight.
+    setMinimumSectionSize(8);
     connect(this, &QHeaderView::sectionClicked, this, [this](int seksjon) {
         if (klikkPunkt_.y() < BandRadHoyde())
             return;
@@ -123,14 +127,77 @@ void BandHode::TegnKolonne(QPainter* maler, const QRect& rekt, int kolonne) cons
     }
     const auto justering =
         model()->headerData(kolonne, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
+    // A caption wraps where its row holds two lines; in one line it is cut short instead of
+    // spilling out of its section.
+    QString tekst = model()->headerData(kolonne, Qt::Horizontal).toString();
+    int flagg = static_cast<int>(justering);
+    if (tekstRekt.height() >= 2 * fontMetrics().lineSpacing())
+        flagg |= Qt::TextWordWrap;
+    else
+        tekst = fontMetrics().elidedText(tekst, Qt::ElideRight, tekstRekt.width());
     maler->save();
+    maler->setClipRect(rekt);
     maler->setPen(valg.palette.color(QPalette::ButtonText));
-    maler->drawText(tekstRekt, static_cast<int>(justering) | Qt::TextWordWrap,
-                    model()->headerData(kolonne, Qt::Horizontal).toString());
+    maler->drawText(tekstRekt, flagg, tekst);
     maler->restore();
 }
 
+int BandHode::BandKant(int x) const {
+    constexpr int Naer = 3;
+    int funnet = -1;
+    int avstand = Naer + 1;
+    const std::vector<QRect> rekter = BandRekter();
+    for (size_t band = 0; band < rekter.size(); ++band) {
+        if (rekter[band].isNull())
+            continue;
+        const int fra = std::abs(x - (rekter[band].right() + 1));
+        if (fra < avstand) {
+            avstand = fra;
+            funnet = static_cast<int>(band);
+        }
+    }
+    return funnet;
+}
+
+// The band row belongs to the bands: a press there is no click on a column caption, and only
+// a band's edge can be dragged.
+void BandHode::mousePressEvent(QMouseEvent* hendelse) {
+    const QPoint punkt = hendelse->position().toPoint();
+    kolonneTrykk_ = punkt.y() >= BandRadHoyde();
+    if (kolonneTrykk_) {
+        QHeaderView::mousePressEvent(hendelse);
+        return;
+    }
+    draBand_ = hendelse->button() == Qt::LeftButton ? BandKant(punkt.x()) : -1;
+    if (draBand_ >= 0)
+        grid_.BegynnDraBand(draBand_);
+    hendelse->accept();
+}
+
+void BandHode::mouseMoveEvent(QMouseEvent* hendelse) {
+    const QPoint punkt = hendelse->position().toPoint();
+    if (draBand_ >= 0) {
+        const QRect rekt = BandRekter()[static_cast<size_t>(draBand_)];
+        if (!rekt.isNull())
+            grid_.DraBand(draBand_, punkt.x() - rekt.left());
+        return;
+    }
+    if (!kolonneTrykk_ && punkt.y() < BandRadHoyde()) {
+        if (BandKant(punkt.x()) >= 0)
+            setCursor(Qt::SplitHCursor);
+        else
+            unsetCursor();
+        return;
+    }
+    QHeaderView::mouseMoveEvent(hendelse);
+}
+
 void BandHode::mouseReleaseEvent(QMouseEvent* hendelse) {
+    if (!kolonneTrykk_) {
+        draBand_ = -1;
+        return;
+    }
+    kolonneTrykk_ = false;
     klikkPunkt_ = hendelse->position().toPoint();
     klikkShift_ = hendelse->modifiers().testFlag(Qt::ShiftModifier);
     QHeaderView::mouseReleaseEvent(hendelse);

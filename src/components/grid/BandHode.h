@@ -11,8 +11,9 @@ class BandGrid;
 // The column header of a BandGrid: a strip of band captions above the column captions. The
 // strip is worked out from the columns on screen each time it is painted, so hidden columns
 // and sideways scrolling need nothing extra. A band of two lines shows its upper column's
-// caption over the lower one's. A click on a column caption sorts by it; Shift and click adds
-// it to the sorting.
+// caption over the lower one's, and a caption wraps onto a second line where its row has room
+// for two. A click on a column caption sorts by it; Shift and click adds it to the sorting.
+// Dragging the right edge of a band caption resizes the band.
 class BandHode : public QHeaderView {
     Q_OBJECT
 public:
@@ -28,15 +29,21 @@ public:
 protected:
     void paintEvent(QPaintEvent* hendelse) override;
     void paintSection(QPainter* maler, const QRect& rekt, int seksjon) const override;
+    void mousePressEvent(QMouseEvent* hendelse) override;
+    void mouseMoveEvent(QMouseEvent* hendelse) override;
     void mouseReleaseEvent(QMouseEvent* hendelse) override;
 
 private:
     int KolonneLinjer() const;
+    // The band whose caption's right edge is at x (within a few pixels), -1 when none is.
+    int BandKant(int x) const;
     void TegnKolonne(QPainter* maler, const QRect& rekt, int kolonne) const;
 
     BandGrid& grid_;
     QPoint klikkPunkt_;
     bool klikkShift_ = false;
+    int draBand_ = -1;          // the band whose edge is being dragged
+    bool kolonneTrykk_ = false; // the press went to the column captions
 };
 
 } // namespace lumo

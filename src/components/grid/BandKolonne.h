@@ -20,7 +20,7 @@ public:
     enum class Type {
         Tekst,     // one line of text
         Valgliste, // one line of text with a drop-down list of texts, opened only on request
-        Flerlinje  // text of several lines; Enter starts a new line
+        Flerlinje  // text of several lines; Ctrl+Enter or Shift+Enter starts a new line
     };
 
     BandKolonne(const BandKolonne&) = delete;

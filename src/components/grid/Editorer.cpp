@@ -50,6 +50,14 @@ void FlerlinjeEditor::keyPressEvent(QKeyEvent* hendelse) {
         hendelse->accept();
         return;
     }
+    // Qt types nothing for Ctrl+Enter and a Unicode line separator for Shift+Enter; both are
+    // to be an ordinary new line here.
+    const bool enter = hendelse->key() == Qt::Key_Return || hendelse->key() == Qt::Key_Enter;
+    if (enter && hendelse->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
+        insertPlainText(QStringLiteral("\n"));
+        hendelse->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(hendelse);
 }
 

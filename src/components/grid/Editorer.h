@@ -32,7 +32,8 @@ private:
     QString tekstForListe_;
 };
 
-// Several lines; Enter starts a new line.
+// Several lines. Enter starts a new line, and so do Ctrl+Enter and Shift+Enter (in a grid's
+// cell, where Enter ends the edit). Every line break is a plain line feed in the text.
 class FlerlinjeEditor : public QPlainTextEdit {
     Q_OBJECT
 public:

@@ -31,6 +31,52 @@ TEST_F(Navigasjon, TabSkipsColumnsItDoesNotReachAndWrapsToTheNextRow) {
     }
 }
 
+TEST_F(Navigasjon, WholeRowsAreSelectedAndTheKeysMoveFromRowToRow) {
+    grid->SettHeleRader(true);
+    grid->SettFokusKolonne(a);
+    struct Flytting {
+        const char* navn;
+        std::function<void()> flytt;
+        int rad;
+    };
+    const std::vector<Flytting> flyttinger = {
+        {"Down", [&] { Tast(Qt::Key_Down); }, 1},
+        {"PageDown", [&] { Tast(Qt::Key_PageDown); }, 2},
+        {"Up", [&] { Tast(Qt::Key_Up); }, 1},
+        {"PageUp", [&] { Tast(Qt::Key_PageUp); }, 0},
+        {"SettVistRad", [&] { grid->SettVistRad(2); }, 2},
+        {"the table's cursor", [&] { tabell->GoTo(1); }, 1},
+    };
+    for (const auto& [navn, flytt, rad] : flyttinger) {
+        SCOPED_TRACE(navn);
+        flytt();
+        EXPECT_EQ(grid->VistRad(), rad);
+        EXPECT_EQ(tabell->RecNo(), rad);
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(grid->selectionModel()->isRowSelected(r), r == rad) << "row " << r;
+    }
+    const QImage bilde = grid->viewport()->grab().toImage();
+    const QRect rekt = grid->CelleRekt(1, *d);
+    EXPECT_EQ(bilde.pixelColor(rekt.right() - 3, rekt.center().y()),
+              grid->palette().color(QPalette::Highlight))
+        << "a cell away from the focused column is drawn selected";
+}
+
+TEST_F(Navigasjon, NothingIsEditedInWholeRows) {
+    grid->SettHeleRader(true);
+    grid->SettRedigerVedKlikk(true);
+    grid->SettFokusKolonne(a);
+    Skriv("x");
+    EXPECT_FALSE(grid->EditorApen());
+    grid->AapneEditor();
+    EXPECT_FALSE(grid->EditorApen());
+    Klikk(1, *b);
+    QTest::mouseDClick(grid->CelleFlate(*b), Qt::LeftButton, {}, grid->CelleRekt(1, *b).center());
+    EXPECT_FALSE(grid->EditorApen());
+    EXPECT_EQ(Verdi(0, "A"), "a1");
+    EXPECT_EQ(grid->VistRad(), 1);
+}
+
 TEST_F(Navigasjon, EnterMovesOnAsTabDoes) {
     grid->SettFokusKolonne(d);
     Tast(Qt::Key_Return);

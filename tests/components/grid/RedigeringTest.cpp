@@ -225,8 +225,9 @@ TEST_F(Redigering, APasteWithALineBreakIsRefusedInAOneLineCell) {
 
 // A remark sheet: one multi-line column, rows of a fixed height.
 struct Flerlinje : ::testing::Test {
-    std::unique_ptr<MemTable> tabell = LagTabell(
-        {{"Navn", FeltType::Tekst, 40}, {"Merknad", FeltType::Memo, 0}}, {"Kari;en\r\nto", "Ola;"});
+    std::unique_ptr<MemTable> tabell =
+        LagTabell({{"Navn", FeltType::Tekst, 40}, {"Merknad", FeltType::Memo, 0}},
+                  {"Kari;en\r\nto", "Ola;", "Per;a\n\rb"});
     QWidget vindu;
     BandGrid* grid = new BandGrid(&vindu);
     BandKolonne* merknad = nullptr;
@@ -235,6 +236,7 @@ struct Flerlinje : ::testing::Test {
         BandKolonne* navn = grid->LeggTilKolonne();
         navn->SettFelt("Navn");
         navn->SettKunLes(true);
+        navn->SettTabStopp(false);
         merknad = grid->LeggTilKolonne(BandKolonne::Type::Flerlinje);
         merknad->SettFelt("Merknad");
         merknad->SettBredde(200);
@@ -244,24 +246,106 @@ struct Flerlinje : ::testing::Test {
         grid->SettFokusKolonne(merknad);
     }
     QWidget* Fokus() const { return QApplication::focusWidget(); }
+    void Tast(Qt::Key tast, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(Fokus(), tast, mod);
+    }
 };
 
-TEST_F(Flerlinje, EnterMakesANewLineAndTheTableGetsCrLf) {
+TEST_F(Flerlinje, CtrlOrShiftEnterBreaksTheLineAndEnterOrTabMovesOn) {
+    struct Tilfelle {
+        const char* navn;
+        Qt::Key linjeskift;
+        Qt::KeyboardModifiers linjeskiftMed;
+        Qt::Key videre;
+        Qt::KeyboardModifiers videreMed;
+    };
+    const std::vector<Tilfelle> tilfeller = {
+        {"Ctrl+Enter, Enter", Qt::Key_Return, Qt::ControlModifier, Qt::Key_Return, {}},
+        {"Shift+Enter, Tab", Qt::Key_Return, Qt::ShiftModifier, Qt::Key_Tab, {}},
+        {"keypad: Ctrl+Enter, Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier,
+         Qt::Key_Enter, Qt::KeypadModifier},
+    };
     EXPECT_EQ(grid->rowHeight(0), 34);
-    EXPECT_EQ(grid->rowHeight(1), 34);
-    tabell->GoTo(1);
-    SkrivInn(grid, "a");
-    ASSERT_TRUE(qobject_cast<QPlainTextEdit*>(Fokus()));
-    QTest::keyClick(Fokus(), Qt::Key_Return);
-    SkrivInn(grid, "b");
-    EXPECT_TRUE(grid->EditorApen()) << "Enter stays in the editor";
-    EXPECT_FALSE(grid->EditorPaaForsteLinje());
-    EXPECT_TRUE(grid->EditorPaaSisteLinje());
-    QTest::keyClick(Fokus(), Qt::Key_Up);
+    for (const auto& t : tilfeller) {
+        SCOPED_TRACE(t.navn);
+        grid->SettVistRad(0);
+        SkrivInn(grid, "a");
+        ASSERT_TRUE(qobject_cast<QPlainTextEdit*>(Fokus()));
+        Tast(t.linjeskift, t.linjeskiftMed);
+        SkrivInn(grid, "b");
+        EXPECT_TRUE(grid->EditorApen());
+        EXPECT_EQ(grid->EditorTekst(), "a\nb");
+        EXPECT_FALSE(grid->EditorPaaForsteLinje());
+        EXPECT_TRUE(grid->EditorPaaSisteLinje());
+        Tast(t.videre, t.videreMed);
+        EXPECT_FALSE(grid->EditorApen());
+        EXPECT_EQ(tabell->VerdiTekst(0, 1), "a\r\nb");
+        EXPECT_EQ(grid->VistRad(), 1) << "on to the next row's cell";
+        EXPECT_EQ(grid->FokusKolonne(), merknad);
+    }
+}
+
+// What the remark sheet does with Up in its key handler.
+TEST_F(Flerlinje, AKeyHandlerCanTakeUpOnTheFirstLineToThePreviousRow) {
+    grid->VedTast = [&](QKeyEvent& tast) {
+        if (tast.key() != Qt::Key_Up || !grid->EditorApen() || !grid->EditorPaaForsteLinje())
+            return false;
+        if (grid->VistRad() > 0 && grid->AvsluttRedigering())
+            grid->SettVistRad(grid->VistRad() - 1);
+        return true;
+    };
+    grid->SettVistRad(1);
+    SkrivInn(grid, "x");
+    Tast(Qt::Key_Return, Qt::ShiftModifier);
+    SkrivInn(grid, "y");
+    Tast(Qt::Key_Up);
+    EXPECT_TRUE(grid->EditorApen()) << "Up on the second line goes to the first";
     EXPECT_TRUE(grid->EditorPaaForsteLinje());
-    QTest::keyClick(Fokus(), Qt::Key_Tab);
+    EXPECT_EQ(grid->VistRad(), 1);
+    Tast(Qt::Key_Down);
+    EXPECT_TRUE(grid->EditorPaaSisteLinje());
+    Tast(Qt::Key_Up);
+    Tast(Qt::Key_Up);
     EXPECT_FALSE(grid->EditorApen());
-    EXPECT_EQ(tabell->VerdiTekst(1, 1), "a\r\nb");
+    EXPECT_EQ(grid->VistRad(), 0);
+    EXPECT_EQ(grid->FokusKolonne(), merknad);
+    EXPECT_EQ(tabell->VerdiTekst(1, 1), "x\r\ny");
+
+    grid->AapneEditor();
+    Tast(Qt::Key_Up);
+    Tast(Qt::Key_Up);
+    EXPECT_TRUE(grid->EditorApen()) << "the first row has no row above";
+    EXPECT_EQ(grid->VistRad(), 0);
+}
+
+TEST_F(Flerlinje, ACellHoldingCrLfShowsTwoLines) {
+    grid->setCurrentIndex({});
+    const QImage bilde = grid->viewport()->grab().toImage();
+    // Dark pixels in the upper and the lower half of the row's cell.
+    auto blekk = [&](int rad) {
+        const QRect rekt = grid->CelleRekt(rad, *merknad).adjusted(2, 2, -2, -2);
+        std::pair<int, int> svar;
+        for (int y = rekt.top(); y <= rekt.bottom(); ++y)
+            for (int x = rekt.left(); x <= rekt.right(); ++x)
+                if (bilde.pixelColor(x, y).lightness() < 128)
+                    ++(y < rekt.center().y() ? svar.first : svar.second);
+        return svar;
+    };
+    const auto [over, under] = blekk(0);
+    EXPECT_GT(over, 0);
+    EXPECT_GT(under, 0) << "the second line stands under the first";
+    EXPECT_EQ(blekk(1), (std::pair<int, int>{0, 0}));
+}
+
+TEST_F(Flerlinje, AnEditThatChangesNoLineWritesNothing) {
+    int redigert = 0;
+    grid->VedRedigert = [&] { ++redigert; };
+    grid->SettVistRad(2);
+    grid->AapneEditor();
+    EXPECT_EQ(grid->EditorTekst(), "a\nb");
+    EXPECT_TRUE(grid->AvsluttRedigering());
+    EXPECT_EQ(redigert, 0);
+    EXPECT_EQ(tabell->VerdiTekst(2, 1), "a\n\rb") << "the line break the table held stays";
 }
 
 TEST_F(Flerlinje, ALineBreakIsAllowedButNotASemicolon) {
@@ -399,6 +483,38 @@ TEST_F(Redigering, WithEditOnClickAClickOpensTheEditor) {
     EXPECT_TRUE(grid->EditorApen());
     Klikk(2, *navn);
     EXPECT_FALSE(grid->EditorApen()) << "not on a read-only cell";
+}
+
+TEST_F(ToLinjer, ACaptionBesideTheTwoLinesWrapsOntoTheHeadersSecondRow) {
+    navn->SettTekst("Elevens fulle navn");
+    navn->SettBredde(70);
+    grid->OppdaterOppsett();
+    const BandHode& hode = *grid->Hode();
+    const QImage bilde = hode.viewport()->grab().toImage();
+    const QRect rekt(hode.sectionViewportPosition(navn->Indeks()), 0,
+                     hode.sectionSize(navn->Indeks()), hode.height());
+    // Runs of pixel rows with dark pixels: one per line of text.
+    int linjer = 0;
+    bool iLinje = false;
+    for (int y = rekt.top() + 2; y < rekt.bottom() - 2; ++y) {
+        bool blekk = false;
+        for (int x = rekt.left() + 2; x < rekt.right() - 2; ++x)
+            blekk = blekk || bilde.pixelColor(x, y).lightness() < 100;
+        if (blekk && !iLinje)
+            ++linjer;
+        iLinje = blekk;
+    }
+    EXPECT_EQ(linjer, 2);
+}
+
+TEST_F(ToLinjer, InWholeRowsUpAndDownMoveTheRowWithBothLines) {
+    grid->SettHeleRader(true);
+    grid->SettFokusKolonne(over);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->VistRad(), 1);
+    EXPECT_EQ(grid->FokusKolonne(), over);
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(grid->VistRad(), 0);
 }
 
 TEST_F(ToLinjer, ThePaintHandlerColoursEachLineOnItsOwn) {
