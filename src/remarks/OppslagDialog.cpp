@@ -17,6 +17,7 @@ QPointer<TskjOppslag> skjOppslag;
 TskjOppslag::TskjOppslag(QWidget* eier, Tabeller& tabeller) : QDialog(eier), tabeller_(tabeller) {
     SomVerktoyvindu(*this, QStringLiteral("Oppslag"), {444, 413});
     OppslagGrid = LagDialoggrid(*this, {8, 8, 427, 369});
+    OppslagGrid->SettHeleRader(true);
     BandKolonne* kode = OppslagGrid->LeggTilKolonne();
     kode->SettFelt("Kode");
     kode->SettTekst(QStringLiteral("Kode"));
@@ -28,6 +29,8 @@ TskjOppslag::TskjOppslag(QWidget* eier, Tabeller& tabeller) : QDialog(eier), tab
     merknad->SettBredde(600);
     merknad->SettMinBredde(100);
     merknad->SettKunLes(true);
+    // The list opens on its first row; later showings keep the row last chosen.
+    tabeller_.memVitnemalmerknad.First();
     OppslagGrid->SettTabell(&tabeller_.memVitnemalmerknad);
 
     btnOk = LagKnapp(*this, QStringLiteral("Ok"), {280, 382, 75, 25});

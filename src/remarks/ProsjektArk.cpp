@@ -37,6 +37,8 @@ void TskjHoved::ByggProsjektKolonner() {
         kolonne->SettBredde(300);
         kolonne->SettMinBredde(100);
     }
+    grid.SettBandBredde(0, 154);
+    grid.SettBandBredde(tema, 513);
     grid.SettTabell(&dxMemMerknadGrid);
     grid.VedRedigert = [this] { ProsjektGridEdited(); };
     grid.VedTast = [this](QKeyEvent& tast) {

@@ -136,6 +136,21 @@ TEST_F(Merknadsark, OppOgNedGarLinjeForLinjeFoerRaden) {
     EXPECT_EQ(Verdi(101, "TermMerknad"), "Linje 1\r\nLinje 2") << "kept as it was";
 }
 
+TEST_F(Merknadsark, TermmerknadMedLinjeskiftLagresMedCrLf) {
+    ASSERT_NE(Start(MedMerknader()), nullptr);
+    Fokuser(Ark(), 1, "TermMerknad"); // Bjørn
+    Skriv("Ei");
+    Tast(Qt::Key_Return, Qt::ControlModifier);
+    Skriv("to");
+    Tast(Qt::Key_Tab);
+    EXPECT_FALSE(Ark().EditorApen());
+    EXPECT_EQ(Ark().FokusKolonne()->Felt(), "FravDager") << "Tab moves on";
+    EXPECT_EQ(Verdi(102, "TermMerknad"), "Ei\r\nto");
+    EXPECT_TRUE(DataEndret);
+    QTest::mouseClick(skjHoved->tbtnLagre, Qt::LeftButton);
+    EXPECT_EQ(Seksjon("[ElevAr]")[1], "102;1;;Ei|to;0;0;0;;");
+}
+
 TEST_F(Merknadsark, TallkolonnerTarBareHeleTall) {
     struct Tall {
         QString skrevet;

@@ -83,6 +83,8 @@ TEST_F(Vitnemalsdialog, LeggTilViserEndringenOgBeholderSkrevetTermmerknad) {
     NarApen<TskjMerknad>([](TskjMerknad& d) {
         NarApen<TskjOppslag>([](TskjOppslag& o) {
             EXPECT_EQ(o.windowTitle(), QStringLiteral("Oppslag"));
+            EXPECT_EQ(o.OppslagGrid->VistRad(), 0) << "the first showing starts on the first row";
+            EXPECT_EQ(o.OppslagGrid->Tabell()->AsString("Kode"), "IOP");
             VelgIOppslag(o, "MORSM\xC5L", &TskjOppslag::btnOk);
         });
         QTest::mouseClick(d.btnLeggTil, Qt::LeftButton);
