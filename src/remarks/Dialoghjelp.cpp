@@ -26,6 +26,7 @@ BandGrid* LagDialoggrid(QDialog& dialog, const QRect& plass) {
     grid->SettRadHoyde(34);
     grid->SettFetCelleTekst(true);
     grid->SettFyllBredde(true);
+    grid->SettVisBandTekster(false);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return grid;
 }

@@ -15,6 +15,8 @@ namespace lumo {
 void TskjHoved::ByggProsjektKolonner() {
     BandGrid& grid = *ProsjektGrid;
     grid.SettFetCelleTekst(true);
+    // Each student's row holds the two themes one above the other, with a thicker line under.
+    grid.SettRadHoyde(36);
     grid.SettRadLinjeBredde(2);
     grid.SettFyllBredde(true);
     grid.SettRedigerVedKlikk(true);
