@@ -4,6 +4,7 @@
 #include "Hoved.h"
 
 #include "BandGrid.h"
+#include "Sidetaster.h"
 #include "Tastkoder.h"
 
 #include <vector>
@@ -44,23 +45,9 @@ bool TskjHoved::dbgKarakterKeyDown(uint16_t tast) {
             grid.SettFokusPosisjon(ForsteKarakterPlass);
         return true;
     case Vk::Left:
-        if (aapen) {
-            if (!grid.EditorMarkertTekst().isEmpty() || grid.EditorMarkor() != 0 ||
-                plass == ForsteKarakterPlass)
-                return false;
-            if (grid.AvsluttRedigering())
-                grid.SettFokusPosisjon(plass - 1);
-            return true;
-        }
-        // The student columns cannot be reached by Left.
-        return plass == ForsteKarakterPlass;
+        return VenstreTast(grid);
     case Vk::Right:
-        if (!aapen || !grid.EditorMarkertTekst().isEmpty() ||
-            grid.EditorMarkor() != grid.EditorTekst().size())
-            return false;
-        if (grid.AvsluttRedigering())
-            grid.SettFokusPosisjon(plass + 1);
-        return true;
+        return HoyreTast(grid);
     case Vk::Insert:
         return true;
     case Vk::Delete: {

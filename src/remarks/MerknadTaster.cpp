@@ -7,6 +7,7 @@
 #include "Filterverdier.h"
 #include "MerknadDialog.h"
 #include "Rutiner.h"
+#include "Sidetaster.h"
 #include "Tastkoder.h"
 
 #include <QComboBox>
@@ -16,9 +17,6 @@
 namespace lumo {
 
 namespace {
-
-// The first shown column after "Nr" and "Navn".
-constexpr int ForsteMerknadPlass = 2;
 
 bool ErTallkolonne(const BandKolonne& kolonne) {
     return kolonne.Felt().find("Merknad") == std::string::npos;
@@ -39,29 +37,15 @@ void TskjHoved::MerknadGridEdited() {
 bool TskjHoved::MerknadGridKeyDown(uint16_t tast) {
     BandGrid& grid = *MerknadGrid;
     const bool aapen = grid.EditorApen();
-    const int plass = grid.FokusPosisjon();
-    const bool ingenMarkering = grid.EditorMarkertTekst().isEmpty();
     switch (tast) {
     case Vk::PageUp:
     case Vk::PageDown:
         ByttFlipp(tast);
         return true;
     case Vk::Left:
-        if (aapen) {
-            if (!ingenMarkering || grid.EditorMarkor() != 0 || plass == ForsteMerknadPlass)
-                return false;
-            if (grid.AvsluttRedigering())
-                grid.SettFokusPosisjon(plass - 1);
-            return true;
-        }
-        // The number and name columns cannot be reached by Left.
-        return plass == ForsteMerknadPlass;
+        return VenstreTast(grid);
     case Vk::Right:
-        if (!aapen || !ingenMarkering || grid.EditorMarkor() != grid.EditorTekst().size())
-            return false;
-        if (grid.AvsluttRedigering())
-            grid.SettFokusPosisjon(plass + 1);
-        return true;
+        return HoyreTast(grid);
     case Vk::Up:
     case Vk::Down: {
         const bool opp = tast == Vk::Up;

@@ -114,8 +114,7 @@ TEST_F(Tilbakeskriving, GjeldendeRadBeholdes) {
 // A grade typed and not yet ended by Enter reaches the file by each of the three ways out of
 // the sheet; a value the pick list refuses is dropped as any refused edit.
 TEST_F(Tilbakeskriving, ApenEditorGarIkkeTapt) {
-    enum class Vei { Lagre, Klassebytte, Lukk };
-    for (const Vei vei : {Vei::Lagre, Vei::Klassebytte, Vei::Lukk}) {
+    for (const Utvei vei : Utveier) {
         SCOPED_TRACE(static_cast<int>(vei));
         Skolefil s;
         s.karakterer.rader = {"12;101;4;;;"};
@@ -123,18 +122,7 @@ TEST_F(Tilbakeskriving, ApenEditorGarIkkeTapt) {
         Fokuser(0, "F47");
         Skriv("Latin");
         ASSERT_TRUE(Grid().EditorApen());
-        switch (vei) {
-        case Vei::Lagre:
-            QTest::mouseClick(skjHoved->tbtnLagre, Qt::LeftButton);
-            break;
-        case Vei::Klassebytte:
-            VelgKlasse("9B");
-            QTest::mouseClick(skjHoved->tbtnLagre, Qt::LeftButton);
-            break;
-        case Vei::Lukk:
-            Lukk();
-            break;
-        }
+        GaUt(vei);
         EXPECT_EQ(FilensKarakterer(), (std::vector<std::string>{"12;101;4;;;", "47;101;Latin;;;"}));
         EXPECT_TRUE(meldinger.bokser.empty());
         Lukk();

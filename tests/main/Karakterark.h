@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QTest>
+#include <QToolButton>
 
 #include <ostream>
 #include <string>
@@ -41,6 +42,20 @@ protected:
         delete skjHoved;
         skjHoved = nullptr;
         TaAvslutning();
+    }
+
+    // The three ways the sheets are left for the file: the save button, a class change (to 9B,
+    // then the save button) and closing the window.
+    enum class Utvei { Lagre, Klassebytte, Lukk };
+    static constexpr Utvei Utveier[] = {Utvei::Lagre, Utvei::Klassebytte, Utvei::Lukk};
+    void GaUt(Utvei vei) {
+        if (vei == Utvei::Lukk) {
+            Lukk();
+            return;
+        }
+        if (vei == Utvei::Klassebytte)
+            VelgKlasse("9B");
+        QTest::mouseClick(skjHoved->tbtnLagre, Qt::LeftButton);
     }
 
     // Chooses the class with this name in the class box with the arrow keys, as a teacher

@@ -177,25 +177,13 @@ TEST_F(Merknadsark, TallkolonnerTarBareHeleTall) {
 }
 
 TEST_F(Merknadsark, ApenRedigeringGarIkkeTapt) {
-    enum class Vei { Lagre, Klassebytte, Lukk };
-    for (const Vei vei : {Vei::Lagre, Vei::Klassebytte, Vei::Lukk}) {
+    for (const Utvei vei : Utveier) {
         SCOPED_TRACE(static_cast<int>(vei));
         ASSERT_NE(Start(MedMerknader()), nullptr);
         Fokuser(Ark(), 1, "TermMerknad"); // Bjørn
         Skriv("Flink");
         ASSERT_TRUE(Ark().EditorApen());
-        switch (vei) {
-        case Vei::Lagre:
-            QTest::mouseClick(skjHoved->tbtnLagre, Qt::LeftButton);
-            break;
-        case Vei::Klassebytte:
-            VelgKlasse("9B");
-            QTest::mouseClick(skjHoved->tbtnLagre, Qt::LeftButton);
-            break;
-        case Vei::Lukk:
-            Lukk();
-            break;
-        }
+        GaUt(vei);
         const Linjer rader = Seksjon("[ElevAr]");
         ASSERT_EQ(rader.size(), 3u);
         EXPECT_EQ(rader[1], "102;1;;Flink;0;0;0;;");
