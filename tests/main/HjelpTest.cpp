@@ -51,8 +51,8 @@ TEST_F(Hjelp, ToTrykkGirToLikeVinduerOgOkLukkerBareSitt) {
         EXPECT_FALSE(vindu->isModal());
     }
     QTest::mouseClick(apne.front()->btnOK, Qt::LeftButton);
-    QTest::qWait(1);
-    EXPECT_EQ(Apne(h), QList<TskjHjelp*>{apne.back()});
+    EXPECT_TRUE(test::VentTil([&] { return Apne(h) == QList<TskjHjelp*>{apne.back()}; }))
+        << "OK closes its own window only";
 }
 
 TEST_F(Hjelp, F1DerFokusErApnerEttVindu) {

@@ -139,16 +139,15 @@ TEST_F(Hovedvindu, MerknadsknappenSkjulerOgViserPanelet) {
     const int hoyde = h.dbgKarakter->height();
 
     QTest::mouseClick(h.tbtnVisMerknad, Qt::LeftButton);
-    QTest::qWait(1);
     EXPECT_FALSE(h.tbtnVisMerknad->isChecked());
     EXPECT_FALSE(h.panelMerknad->isVisible());
-    EXPECT_GT(h.dbgKarakter->height(), hoyde) << "the sheet takes the freed height";
+    EXPECT_TRUE(test::VentTil([&] { return h.dbgKarakter->height() > hoyde; }))
+        << "the sheet takes the freed height";
 
     QTest::mouseClick(h.tbtnVisMerknad, Qt::LeftButton);
-    QTest::qWait(1);
     EXPECT_TRUE(h.tbtnVisMerknad->isChecked());
     EXPECT_TRUE(h.panelMerknad->isVisible());
-    EXPECT_EQ(h.dbgKarakter->height(), hoyde);
+    EXPECT_TRUE(test::VentTil([&] { return h.dbgKarakter->height() == hoyde; }));
 }
 
 TEST_F(Hovedvindu, Verktoylinjen) {
