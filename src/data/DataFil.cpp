@@ -150,8 +150,16 @@ Linjer LesFil(const std::string& sti) {
     // Opened for reading and writing: a data file that may not be written to would only fail
     // later, at the first save, after the teacher has done the work.
     std::FILE* f = std::fopen(sti.c_str(), "r+b");
-    if (!f)
-        IoFeil("reading", sti, errno);
+    if (!f) {
+        const int kode = errno;
+        // A file that opens for reading alone is there and readable, but may not be written.
+        if (std::FILE* lesbar = std::fopen(sti.c_str(), "rb")) {
+            std::fclose(lesbar);
+            throw IOFeil("I/O error: '" + sti +
+                         "' cannot be opened for writing: " + std::strerror(kode));
+        }
+        IoFeil("reading", sti, kode);
+    }
     // Read straight into a string of the file's size, then on to the end in case it grew.
     std::string bytes;
     if (std::fseek(f, 0, SEEK_END) == 0) {
