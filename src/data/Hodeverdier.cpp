@@ -20,6 +20,23 @@ std::string HodeVerdi(const Linjer& linjer, std::string_view nokkel) {
     return {};
 }
 
+bool HarHodenokkel(const Linjer& linjer) {
+    static constexpr std::string_view nokler[] = {
+        "Navn",     "Skole\xE5r",      "Termin",     "M\xE5lform",    "KreverVersjon",
+        "BrukerId", "BrukerFulltNavn", "BrukerNavn", "BrukerPassord",
+    };
+    for (const auto& linje : linjer) {
+        const auto lik = linje.find('=');
+        if (lik == std::string::npos)
+            continue;
+        const std::string_view nokkel = std::string_view(linje).substr(0, lik);
+        for (const auto n : nokler)
+            if (platform::LikUtenomStorSma(nokkel, n))
+                return true;
+    }
+    return false;
+}
+
 void LesHodeverdier() {
     FilInfo.Navn = HodeVerdi(DataLinjer, "Navn");
     FilInfo.Skolear = HodeVerdi(DataLinjer, "Skole\xE5r");

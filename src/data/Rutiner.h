@@ -4,8 +4,10 @@
 // the table definitions, loading the sections into the tables, and saving.
 // Plain C++ on Windows-1252 byte strings; no user interface.
 
+#include "Feil.h"
 #include "Tabeller.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -79,6 +81,9 @@ std::string Sitat(std::string_view verdi);
 // Header values.
 std::string HodeVerdi(const Linjer& linjer, std::string_view nokkel);
 void LesHodeverdier();
+// Whether any line gives one of the nine header keys: a file without one is no data file at
+// all (empty, saved without its encoding, or something else), not a data file with a bad value.
+bool HarHodenokkel(const Linjer& linjer);
 
 // Table definitions.
 void LeggTilFelt(MemTable& tabell, std::string navn, FeltType type, int storrelse);
@@ -92,8 +97,19 @@ bool ErBlankLinje(std::string_view linje); // empty once codes 0..32 are dropped
 // Index of the first line equal to the section line (letter case ignored), or -1.
 int FinnSeksjon(const Linjer& linjer, std::string_view seksjonslinje);
 
+// The ten sections with their tables, in the order they are loaded.
+struct DataSeksjon {
+    const char* seksjonslinje;
+    MemTable Tabeller::*tabell;
+};
+extern const std::array<DataSeksjon, 10> DataSeksjoner;
+
 void LesSeksjon(const std::string& seksjonslinje, MemTable& tabell);
 void LesTabeller(Tabeller& t);
+
+// The error's text with where the file gave rise to it: its section and line (LumoFeil::MedSted),
+// or, for a table that is closed because the file lacks its section, that section.
+std::string TekstMedSted(const LumoFeil& feil, const Tabeller& t);
 
 // Composes LagreLinjer from DataLinjer and the three written-back tables, writes the file and
 // makes DataLinjer a copy of what was written.

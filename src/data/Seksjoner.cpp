@@ -298,8 +298,10 @@ void LesSeksjonVed(Seksjonsplass plass, const std::string& seksjonslinje, MemTab
         }
     } catch (LumoFeil& e) {
         e.seksjon = seksjonslinje;
+        // A section that runs off the end of the file is reported at the file's last line, where
+        // its empty line is missing, not at the line after it that does not exist.
         if (e.linje == 0)
-            e.linje = static_cast<int>(p) + 1;
+            e.linje = static_cast<int>(std::min(p + 1, DataLinjer.size()));
         throw;
     }
 }
@@ -372,26 +374,27 @@ void LesSeksjon(const std::string& seksjonslinje, MemTable& tabell) {
     LesSeksjonVed(FinnPlass(DataLinjer, seksjonslinje), seksjonslinje, tabell);
 }
 
+const std::array<DataSeksjon, 10> DataSeksjoner = {{
+    {"[Klasse]", &Tabeller::memKlasse},
+    {"[Elev]", &Tabeller::memElev},
+    {"[Fag]", &Tabeller::memFag},
+    {"[FagKarakter]", &Tabeller::memFagKarakter},
+    {"[ValgListe]", &Tabeller::memValgListe},
+    {"[ElevKarakter]", &Tabeller::memElevKarakter},
+    {"[KlasseFag]", &Tabeller::memKlasseFag},
+    {"[ElevAr]", &Tabeller::memElevAr},
+    {"[ElevVitnemalMerknad]", &Tabeller::memElevVitnemalMerknad},
+    {"[VitnemalMerknad]", &Tabeller::memVitnemalmerknad},
+}};
+
 void LesTabeller(Tabeller& t) {
-    const std::pair<const char*, MemTable*> seksjoner[] = {
-        {"[Klasse]", &t.memKlasse},
-        {"[Elev]", &t.memElev},
-        {"[Fag]", &t.memFag},
-        {"[FagKarakter]", &t.memFagKarakter},
-        {"[ValgListe]", &t.memValgListe},
-        {"[ElevKarakter]", &t.memElevKarakter},
-        {"[KlasseFag]", &t.memKlasseFag},
-        {"[ElevAr]", &t.memElevAr},
-        {"[ElevVitnemalMerknad]", &t.memElevVitnemalMerknad},
-        {"[VitnemalMerknad]", &t.memVitnemalmerknad},
-    };
-    constexpr size_t kAntall = std::size(seksjoner);
+    constexpr size_t kAntall = DataSeksjoner.size();
     std::array<std::string, kAntall> linjer;
     for (size_t i = 0; i < kAntall; ++i)
-        linjer[i] = seksjoner[i].first;
+        linjer[i] = DataSeksjoner[i].seksjonslinje;
     const std::array<Seksjonsplass, kAntall> plass = FinnSeksjoner(DataLinjer, linjer);
     for (size_t i = 0; i < kAntall; ++i)
-        LesSeksjonVed(plass[i], linjer[i], *seksjoner[i].second);
+        LesSeksjonVed(plass[i], linjer[i], t.*DataSeksjoner[i].tabell);
 
     GjenopprettLinjeskift(t.memElevKarakter, {"LererMerknad", "Merknad", "MerknadKode"},
                           {"MerknadKode", "LererMerknad", "Merknad"});

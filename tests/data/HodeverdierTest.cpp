@@ -36,6 +36,32 @@ INSTANTIATE_TEST_SUITE_P(
         HodeCase{"TomVerdi", {"Navn="}, "Navn", ""}),
     [](const auto& info) { return info.param.navn; });
 
+struct NokkelCase {
+    const char* navn;
+    Linjer linjer;
+    bool har;
+};
+
+class HarHodenokkelTest : public ::testing::TestWithParam<NokkelCase> {};
+
+// Tells a data file with a bad header from a file that is no data file at all.
+TEST_P(HarHodenokkelTest, SvarerOmEnNokkelFinnes) {
+    EXPECT_EQ(HarHodenokkel(GetParam().linjer), GetParam().har);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tilfeller, HarHodenokkelTest,
+    ::testing::Values(NokkelCase{"TomFil", {}, false},
+                      // A file saved as plain text is read back with every byte inverted.
+                      NokkelCase{"UkodetFil", DelLinjer(Komplementer("Navn=X\r\nBrukerId=7\r\n")),
+                                 false},
+                      NokkelCase{"Tull", {"PK\x03\x04", "[Klasse]", "Id;Navn", "a=b"}, false},
+                      NokkelCase{"BlankForErlik", {"Navn =X", "BrukerId =7"}, false},
+                      NokkelCase{"BareNavn", {"Navn=X"}, true},
+                      NokkelCase{"SmaBokstaverOgTomVerdi", {"brukerpassord="}, true},
+                      NokkelCase{"NorskNokkelEtterSeksjon", {"[Klasse]", "M\xC5LFORM=NN"}, true}),
+    [](const auto& info) { return info.param.navn; });
+
 TEST(LesHodeverdier, LeserAlleNi) {
     DataLinjer = {"Navn=Skolen",
                   "Skole\xE5r=2009-2010",

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace lumo {
 namespace {
@@ -349,9 +350,72 @@ TEST_F(Lasting, SeksjonSomStopperVedFilensSlutt) {
             EXPECT_EQ(e.what(),
                       "List index out of bounds (" + std::to_string(start + tf.indeks) + ")");
             EXPECT_EQ(e.seksjon, "[VitnemalMerknad]");
+            // The place is the file's last line, where the empty line is missing, not the
+            // line after it that the file does not have.
+            EXPECT_EQ(e.linje, static_cast<int>(fil.size()));
         }
     }
 }
+
+struct StedCase {
+    const char* navn;
+    const char* uten;                    // the section taken out of the small school, or null
+    std::string gammel, ny;              // a line changed instead
+    std::function<void(Tabeller&)> bruk; // runs after a load that passed
+    std::string tekst;
+};
+
+void PrintTo(const StedCase& c, std::ostream* os) {
+    *os << c.navn;
+}
+
+class TekstMedStedTest : public Lasting, public ::testing::WithParamInterface<StedCase> {};
+
+// A table that stays closed because its section is missing is named by its section, so that the
+// teacher learns what the file lacks rather than that some table is closed.
+TEST_P(TekstMedStedTest, NavngirStedetIFilen) {
+    const auto& c = GetParam();
+    Linjer fil = test::LitenSkole();
+    if (c.uten) {
+        auto it = std::find(fil.begin(), fil.end(), c.uten);
+        fil.erase(it, std::find(it, fil.end(), "") + 1);
+    } else {
+        fil = Endret(fil, c.gammel, c.ny.c_str());
+    }
+    std::string tekst;
+    try {
+        Last(fil);
+        c.bruk(t);
+        ADD_FAILURE() << "nothing failed";
+    } catch (const LumoFeil& e) {
+        tekst = TekstMedSted(e, t);
+    }
+    EXPECT_EQ(tekst, c.tekst);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tilfeller, TekstMedStedTest,
+    ::testing::Values(
+        StedCase{"ManglerElevKarakter", "[ElevKarakter]", "", "", [](Tabeller&) {},
+                 "memElevKarakter: Cannot perform this operation on a closed dataset (the data "
+                 "file has no section [ElevKarakter])"},
+        StedCase{"ManglerKlasse", "[Klasse]", "", "", [](Tabeller& t) { t.memKlasse.First(); },
+                 "memKlasse: Cannot perform this operation on a closed dataset (the data file has "
+                 "no section [Klasse])"},
+        StedCase{"ManglerFagKarakter", "[FagKarakter]", "", "",
+                 [](Tabeller& t) { t.memFagKarakter.Append(); },
+                 "memFagKarakter: Cannot perform this operation on a closed dataset (the data "
+                 "file has no section [FagKarakter])"},
+        StedCase{"FeilIRad", nullptr, "2;9;9B;K06", "2;ni;9B;K06", [](Tabeller&) {},
+                 "'ni' is not a valid integer value for field 'KlasseTrinn' (section [Klasse], "
+                 "line 14)"},
+        StedCase{"LukketTabellMedSeksjon", nullptr, "2;9;9B;K06", "2;9;9B;K06",
+                 [](Tabeller& t) {
+                     t.memKlasse.Close();
+                     t.memKlasse.First();
+                 },
+                 "memKlasse: Cannot perform this operation on a closed dataset"}),
+    [](const auto& info) { return info.param.navn; });
 
 TEST(Felter, TellFeltOgHentFelt) {
     EXPECT_EQ(TellFelt("a;b;c", ';'), 3);
