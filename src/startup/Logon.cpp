@@ -2,6 +2,7 @@
 
 #include "Logon.h"
 
+#include "Datafeil.h"
 #include "Fargedybde.h"
 #include "Feil.h"
 #include "Filer.h"
@@ -29,9 +30,11 @@ namespace lumo {
 
 namespace {
 
-std::string Feiltekst(const std::exception& feil) {
+// The error's text with its place in the data file where it has one; with the tables, a table
+// closed for want of its section names that section.
+std::string Feiltekst(const std::exception& feil, const Tabeller* tabeller = nullptr) {
     if (const auto* lumoFeil = dynamic_cast<const LumoFeil*>(&feil))
-        return lumoFeil->MedSted();
+        return tabeller ? TekstMedSted(*lumoFeil, *tabeller) : lumoFeil->MedSted();
     return feil.what();
 }
 
@@ -80,14 +83,21 @@ void TskjLogon::Start() {
         btnDataBaseOk->setFocus();
         return;
     }
-    {
-        Opptatt opptatt;
-        OverforDatafil("I", datafil);
-    }
-    SettPosisjon(2);
+    bool lest = false;
+    try {
+        {
+            Opptatt opptatt;
+            OverforDatafil("I", datafil);
+        }
+        lest = true;
+        SettPosisjon(2);
 
-    LesHodeverdier();
-    SettPosisjon(3);
+        LesHodeverdier();
+        SettPosisjon(3);
+    } catch (const std::exception& feil) {
+        StoppMedFeil(Datafeilmelding(Feiltekst(feil), lest && !HarHodenokkel(DataLinjer)));
+        return;
+    }
 
     const Versjonsutfall utfall = SjekkVersjon(FilInfo.KreverVersjon);
     if (utfall != Versjonsutfall::Godtatt) {
@@ -156,10 +166,13 @@ void TskjLogon::KlargjorHovedvindu() {
         SettPosisjon(13);
         h.show();
     } catch (const std::exception& feil) {
+        // The file passed the header, so it is a data file; what it holds cannot be used.
+        const std::string tekst =
+            Datafeilmelding(Feiltekst(feil, skjHoved ? &skjHoved->tabeller : nullptr), false);
         // A half-built main window holds nothing worth saving: drop it without a shutdown.
         delete skjHoved;
         skjHoved = nullptr;
-        StoppMedFeil(Feiltekst(feil));
+        StoppMedFeil(tekst);
         return;
     }
     SettPosisjon(14);

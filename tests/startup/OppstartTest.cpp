@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LesefeilCase {
     const char* navn;
-    Linjer datafil;
+    std::string datafil; // the file's bytes
     std::string melding;
 };
 
@@ -178,10 +178,10 @@ void PrintTo(const LesefeilCase& c, std::ostream* os) {
 
 class Lesefeil : public AppTest, public ::testing::WithParamInterface<LesefeilCase> {};
 
-// A data file that cannot be read stops the start with the error's text; the lock that this
-// start took is given back and no main window is left.
+// A data file that cannot be used stops the start with a line saying so and then the error's
+// text; the lock that this start took is given back and no main window is left.
 TEST_P(Lesefeil, ViserFeilenGirLaasenTilbakeOgAvslutter) {
-    SkrivDatafil(GetParam().datafil);
+    Skriv("Lumo.dat", GetParam().datafil);
     TskjLogon& logon = Start();
     if (logon.isVisible())
         LoggPaa("kari", "Hemmelig");
@@ -190,8 +190,13 @@ TEST_P(Lesefeil, ViserFeilenGirLaasenTilbakeOgAvslutter) {
     EXPECT_EQ(meldinger.bokser[0].tekst, GetParam().melding);
     EXPECT_TRUE(Avsluttet(logon));
     EXPECT_FALSE(Finnes("Lumo.las"));
-    EXPECT_EQ(Les("Lumo.dat"), test::Koder(GetParam().datafil));
+    EXPECT_EQ(Les("Lumo.dat"), GetParam().datafil);
 }
+
+const std::string kKanIkkeBrukes =
+    "Datafilen \"Lumo.dat\" i programmets mappe kan ikke brukes.\r\n";
+const std::string kIkkeDatafil = "Datafilen \"Lumo.dat\" i programmets mappe kan ikke brukes: "
+                                 "den ser ikke ut som en datafil for Lumo i det hele tatt.\r\n";
 
 Linjer MedKlasserad(const std::string& rad) {
     Linjer linjer = test::LitenSkole();
@@ -200,9 +205,9 @@ Linjer MedKlasserad(const std::string& rad) {
     return linjer;
 }
 
-Linjer UtenElevAr() {
+Linjer Uten(const std::string& seksjon) {
     Linjer linjer = test::LitenSkole();
-    auto it = std::find(linjer.begin(), linjer.end(), "[ElevAr]");
+    auto it = std::find(linjer.begin(), linjer.end(), seksjon);
     linjer.erase(it, std::find(it, linjer.end(), "") + 1);
     return linjer;
 }
@@ -213,26 +218,67 @@ Linjer BareHode() {
     return linjer;
 }
 
+// The small school whose last section runs to the end of the file without its empty line.
+Linjer UtenSisteTommeLinje() {
+    Linjer linjer = test::LitenSkole();
+    linjer.pop_back();
+    return linjer;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tilfeller, Lesefeil,
     ::testing::Values(
-        LesefeilCase{"BrukerIdIkkeTall", test::SkoleMed("BrukerId", "sju"),
-                     "'sju' is not a valid integer value"},
-        LesefeilCase{"BrukerIdMangler", test::SkoleMed("BrukerId", nullptr),
-                     "'' is not a valid integer value"},
-        LesefeilCase{"BareHode", BareHode(),
-                     "memElevKarakter: Cannot perform this operation on a closed dataset"},
+        LesefeilCase{"BrukerIdIkkeTall", test::Koder(test::SkoleMed("BrukerId", "sju")),
+                     kKanIkkeBrukes + "'sju' is not a valid integer value"},
+        LesefeilCase{"BrukerIdMangler", test::Koder(test::SkoleMed("BrukerId", nullptr)),
+                     kKanIkkeBrukes + "'' is not a valid integer value"},
+        LesefeilCase{"TomFil", "", kIkkeDatafil + "'' is not a valid integer value"},
+        // Saved as plain text, without the file's encoding.
+        LesefeilCase{"UkodetFil", SlaaSammenLinjer(test::LitenSkole()),
+                     kIkkeDatafil + "'' is not a valid integer value"},
+        LesefeilCase{"Bilde", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+                     kIkkeDatafil + "'' is not a valid integer value"},
+        LesefeilCase{"BareHode", test::Koder(BareHode()),
+                     kKanIkkeBrukes +
+                         "memElevKarakter: Cannot perform this operation on a closed dataset (the "
+                         "data file has no section [ElevKarakter])"},
+        LesefeilCase{"ManglerKlasse", test::Koder(Uten("[Klasse]")),
+                     kKanIkkeBrukes + "memKlasse: Cannot perform this operation on a closed "
+                                      "dataset (the data file has no section [Klasse])"},
+        LesefeilCase{"SisteSeksjonUtenTomLinje", test::Koder(UtenSisteTommeLinje()),
+                     kKanIkkeBrukes + "List index out of bounds (" +
+                         std::to_string(UtenSisteTommeLinje().size()) +
+                         ") (section [VitnemalMerknad], line " +
+                         std::to_string(UtenSisteTommeLinje().size()) + ")"},
         // A megabyte of junk is quoted by its beginning, so the box opens at once.
-        LesefeilCase{"LangUgyldigVerdi", MedKlasserad("1;" + std::string(1 << 20, '7') + "x;10A"),
-                     "'" + std::string(60, '7') +
+        LesefeilCase{"LangUgyldigVerdi",
+                     test::Koder(MedKlasserad("1;" + std::string(1 << 20, '7') + "x;10A")),
+                     kKanIkkeBrukes + "'" + std::string(60, '7') +
                          "\x85' is not a valid integer value for field 'KlasseTrinn' (section "
                          "[Klasse], line 13)"},
-        LesefeilCase{"ManglerElevAr", UtenElevAr(),
-                     "The data file has no section [ElevAr], where Lumo saves its work"},
-        LesefeilCase{
-            "SeksjonKanIkkeLastes", MedKlasserad("x;10;10A;K06"),
-            "'x' is not a valid integer value for field 'Id' (section [Klasse], line 13)"}),
+        LesefeilCase{"ManglerElevAr", test::Koder(Uten("[ElevAr]")),
+                     kKanIkkeBrukes +
+                         "The data file has no section [ElevAr], where Lumo saves its work"},
+        LesefeilCase{"SeksjonKanIkkeLastes", test::Koder(MedKlasserad("x;10;10A;K06")),
+                     kKanIkkeBrukes + "'x' is not a valid integer value for field 'Id' (section "
+                                      "[Klasse], line 13)"}),
     [](const auto& info) { return info.param.navn; });
+
+// Lumo.dat is opened for writing too, so that a file that cannot be saved is refused before the
+// teacher works on it; the message says that this is what failed.
+TEST_F(Oppstart, SkrivebeskyttetDatafilStopperStartenMedAarsaken) {
+    SkrivDatafil(test::LitenSkole());
+    test::Skrivebeskyttet beskyttet(Fil("Lumo.dat"));
+    if (!beskyttet.Virker())
+        GTEST_SKIP() << "this process can write to any file";
+    TskjLogon& logon = Start();
+    ASSERT_EQ(meldinger.bokser.size(), 1u);
+    const std::string start =
+        kKanIkkeBrukes + "I/O error: '" + Fil("Lumo.dat") + "' cannot be opened for writing: ";
+    EXPECT_EQ(meldinger.bokser[0].tekst.rfind(start, 0), 0u) << meldinger.bokser[0].tekst;
+    EXPECT_TRUE(Avsluttet(logon));
+    EXPECT_FALSE(Finnes("Lumo.las"));
+}
 
 TEST_F(Oppstart, LaasFilSomIkkeKanOpprettesStopperStarten) {
     SkrivDatafil(test::LitenSkole());
