@@ -51,27 +51,29 @@ void SkrivFil(const std::string& fil, const std::string& bytes) {
     }
 }
 
-const std::pair<const char*, MemTable Tabeller::*> kSeksjoner[] = {
-    {"[Klasse]", &Tabeller::memKlasse},
-    {"[Elev]", &Tabeller::memElev},
-    {"[Fag]", &Tabeller::memFag},
-    {"[FagKarakter]", &Tabeller::memFagKarakter},
-    {"[ValgListe]", &Tabeller::memValgListe},
-    {"[ElevKarakter]", &Tabeller::memElevKarakter},
-    {"[KlasseFag]", &Tabeller::memKlasseFag},
-    {"[ElevAr]", &Tabeller::memElevAr},
-    {"[ElevVitnemalMerknad]", &Tabeller::memElevVitnemalMerknad},
-    {"[VitnemalMerknad]", &Tabeller::memVitnemalmerknad},
-};
-
 } // namespace
 
 void LastDatafil(const std::string& fil, Tabeller& t) {
     InitRutiner(24);
     OverforDatafil("I", fil);
-    LesHodeverdier();
+    try {
+        LesHodeverdier();
+    } catch (const LumoFeil& e) {
+        // Empty, unencoded or another kind of file altogether: its first bad value says little.
+        if (HarHodenokkel(DataLinjer))
+            throw;
+        throw LumoFeil(fil +
+                       " does not look like a Lumo data file (it has no header key such as "
+                       "Navn= or BrukerId=): " +
+                       e.what());
+    }
     OpprettTabeller(t);
-    LesTabeller(t);
+    try {
+        LesTabeller(t);
+    } catch (const LumoFeil& e) {
+        // The place as the start-up names it, a missing section included.
+        throw LumoFeil(TekstMedSted(e, t));
+    }
 }
 
 int Dekod(const std::string& fil, std::ostream& ut) {
@@ -93,7 +95,7 @@ int Sjekk(const std::string& fil, std::ostream& ut, std::ostream& feil) {
     // A missing section that is only read loads without complaint, but the program fails as soon
     // as it uses the table; the file is not usable, so say which ones.
     int mangler = 0;
-    for (const auto& [seksjon, tabell] : kSeksjoner) {
+    for (const auto& [seksjon, tabell] : DataSeksjoner) {
         if (!(t.*tabell).Active()) {
             feil << "missing section " << seksjon << "\n";
             ++mangler;

@@ -156,11 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
         Feiltilfelle{"UkjentFeltnavn",
                      [](Linjer& l) { Erstatt(l, "Id;Nr;Navn;KlasseId", "Id;Nr;Navn;Klasse"); },
                      "memElev: Field 'Klasse' not found", "[Elev]", "Id;Nr;Navn;Klasse"},
+        // Named at the file's last line, where the empty line is missing.
         Feiltilfelle{"SisteSeksjonUtenTomLinje", [](Linjer& l) { l.pop_back(); },
-                     "List index out of bounds", "[VitnemalMerknad]", ""},
+                     "List index out of bounds", "[VitnemalMerknad]",
+                     "1;IOP;Etter plan|i matematikk;Etter plan|i matematikk"},
         Feiltilfelle{"ManglerElevKarakter",
                      [](Linjer& l) { Fjern(l, IndeksAv(l, "[ElevKarakter]"), 6); },
-                     "memElevKarakter: Cannot perform this operation on a closed dataset", "", ""},
+                     "memElevKarakter: Cannot perform this operation on a closed dataset (the "
+                     "data file has no section [ElevKarakter])",
+                     "", ""},
         Feiltilfelle{
             "LangVerdiSiteresKort",
             [](Linjer& l) { Erstatt(l, "2;9;9A", "2;9" + std::string(1 << 20, 'x') + ";9A"); },
@@ -179,6 +183,25 @@ INSTANTIATE_TEST_SUITE_P(
         Feiltilfelle{"UgyldigBrukerId", [](Linjer& l) { Erstatt(l, "BrukerId=5", "BrukerId=x1"); },
                      "'x1' is not a valid integer value", "", ""}),
     [](const auto& info) { return std::string(info.param.navn); });
+
+// A file that is no data file at all is called that, before the first value it lacks.
+TEST(LumoDat, SjekkAvFilSomIkkeErDatafil) {
+    const std::pair<const char*, std::string> filer[] = {
+        {"tom", ""},
+        {"ukodet", SlaaSammenLinjer(Testskole())},
+        {"bilde", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)},
+    };
+    for (const auto& [navn, bytes] : filer) {
+        TempMappe m;
+        SkrivBytes(m.Fil("Lumo.dat"), bytes);
+        const Utfall u = KjorLumoDat(m, {"check", m.Fil("Lumo.dat")});
+        EXPECT_EQ(u.status, 1) << navn;
+        EXPECT_EQ(u.feil, "lumo-dat: " + m.Fil("Lumo.dat") +
+                              " does not look like a Lumo data file (it has no header key such "
+                              "as Navn= or BrukerId=): '' is not a valid integer value\n")
+            << navn;
+    }
+}
 
 // A missing section other than the grades loads, but the program fails on first use of its
 // table; check names it and does not pass the file.
