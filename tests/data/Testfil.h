@@ -5,11 +5,11 @@
 
 #include "Rutiner.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -17,9 +17,14 @@ namespace lumo::test {
 
 class TempMappe {
 public:
+    // A new folder of a name no other test has, on every system the tests run on.
     TempMappe() {
-        std::string mal = (std::filesystem::temp_directory_path() / "lumo-test-XXXXXX").string();
-        sti_ = ::mkdtemp(mal.data());
+        std::random_device kilde;
+        std::uniform_int_distribution<unsigned long long> tall;
+        do {
+            sti_ = std::filesystem::temp_directory_path() /
+                   ("lumo-test-" + std::to_string(tall(kilde)));
+        } while (!std::filesystem::create_directory(sti_));
     }
     ~TempMappe() {
         std::error_code ec;
