@@ -7,28 +7,50 @@ namespace lumo::platform {
 
 namespace {
 
+std::wstring Bred(const std::string& tekst) {
+    const int lengde =
+        MultiByteToWideChar(CP_ACP, 0, tekst.data(), static_cast<int>(tekst.size()), nullptr, 0);
+    std::wstring bred(static_cast<std::size_t>(lengde), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, tekst.data(), static_cast<int>(tekst.size()), bred.data(),
+                        lengde);
+    return bred;
+}
+
+// The path in the long form ("\\?\C:\..." or "\\?\UNC\server\..."), which the system takes at
+// any length: a school's folder deep on a share passes the 260 characters of the short form.
+// Relative paths and "/" are resolved first, since the long form takes them literally.
+std::wstring LangSti(const std::string& sti) {
+    const std::wstring bred = Bred(sti);
+    const DWORD trengs = GetFullPathNameW(bred.c_str(), 0, nullptr, nullptr);
+    if (trengs == 0)
+        return bred;
+    std::wstring full(trengs, L'\0');
+    full.resize(GetFullPathNameW(bred.c_str(), trengs, full.data(), nullptr));
+    if (full.rfind(L"\\\\?\\", 0) == 0)
+        return full;
+    if (full.rfind(L"\\\\", 0) == 0)
+        return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
 // A symbolic link (a reparse point) is followed to the file it leads to; any other path is
 // used as it is.
-std::string Maal(const std::string& sti) {
-    const DWORD egenskaper = GetFileAttributesA(sti.c_str());
+std::wstring Maal(const std::wstring& sti) {
+    const DWORD egenskaper = GetFileAttributesW(sti.c_str());
     if (egenskaper == INVALID_FILE_ATTRIBUTES || !(egenskaper & FILE_ATTRIBUTE_REPARSE_POINT))
         return sti;
-    HANDLE h = CreateFileA(sti.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    HANDLE h = CreateFileW(sti.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return sti;
-    char buffer[MAX_PATH + 1];
+    const DWORD trengs = GetFinalPathNameByHandleW(h, nullptr, 0, FILE_NAME_NORMALIZED);
+    std::wstring maal(trengs, L'\0');
     const DWORD lengde =
-        GetFinalPathNameByHandleA(h, buffer, sizeof buffer, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        trengs == 0 ? 0 : GetFinalPathNameByHandleW(h, maal.data(), trengs, FILE_NAME_NORMALIZED);
     CloseHandle(h);
-    if (lengde == 0 || lengde >= sizeof buffer)
+    if (lengde == 0 || lengde >= trengs)
         return sti;
-    std::string maal(buffer, lengde);
-    // The answer comes in the long form "\\?\C:\..." or "\\?\UNC\server\...".
-    if (maal.rfind("\\\\?\\UNC\\", 0) == 0)
-        return "\\\\" + maal.substr(8);
-    if (maal.rfind("\\\\?\\", 0) == 0)
-        return maal.substr(4);
+    maal.resize(lengde);
     return maal;
 }
 
@@ -44,18 +66,18 @@ bool SkrivAlt(HANDLE h, const char* data, std::size_t antall, DWORD& kode) {
     return kode == 0;
 }
 
-// A new file beside the target, by the same pattern of name as on every system.
-HANDLE NyTempfil(const std::string& maal, std::string& tmp, DWORD& kode) {
-    static const char tegn[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// A new file beside the target, named by the same pattern as on every system.
+HANDLE NyTempfil(const std::wstring& maal, std::wstring& tmp, DWORD& kode) {
+    static const wchar_t tegn[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static unsigned long long tall = 0;
     tall ^= GetTickCount64() ^ (static_cast<unsigned long long>(GetCurrentProcessId()) << 20);
     for (int forsok = 0; forsok < 100; ++forsok) {
-        tmp = maal + ".";
+        tmp = maal + L".";
         for (int i = 0; i < 6; ++i) {
             tall = tall * 6364136223846793005ULL + 1442695040888963407ULL;
-            tmp += tegn[(tall >> 33) % (sizeof tegn - 1)];
+            tmp += tegn[(tall >> 33) % (sizeof tegn / sizeof tegn[0] - 1)];
         }
-        HANDLE h = CreateFileA(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        HANDLE h = CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE)
             return h;
@@ -69,8 +91,8 @@ HANDLE NyTempfil(const std::string& maal, std::string& tmp, DWORD& kode) {
 // Over the existing file: written from its start, cut to the new length, flushed. `grunn` is
 // why the temporary file could not be made; it is the answer when the file cannot be opened
 // either.
-std::string SkrivPaaStedet(const std::string& maal, const Innhold& innhold, DWORD grunn) {
-    HANDLE h = CreateFileA(maal.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+std::string SkrivPaaStedet(const std::wstring& maal, const Innhold& innhold, DWORD grunn) {
+    HANDLE h = CreateFileW(maal.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return Systemfeiltekst(grunn);
@@ -90,8 +112,8 @@ std::string SkrivPaaStedet(const std::string& maal, const Innhold& innhold, DWOR
 } // namespace
 
 std::string SkrivHelFil(const std::string& sti, const Innhold& innhold) {
-    const std::string maal = Maal(sti);
-    std::string tmp;
+    const std::wstring maal = Maal(LangSti(sti));
+    std::wstring tmp;
     DWORD kode = 0;
     HANDLE h = NyTempfil(maal, tmp, kode);
     if (h == INVALID_HANDLE_VALUE)
@@ -105,10 +127,10 @@ std::string SkrivHelFil(const std::string& sti, const Innhold& innhold) {
         kode = GetLastError();
     CloseHandle(h);
     if (kode == 0 &&
-        !MoveFileExA(tmp.c_str(), maal.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        !MoveFileExW(tmp.c_str(), maal.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         kode = GetLastError();
     if (kode != 0) {
-        DeleteFileA(tmp.c_str());
+        DeleteFileW(tmp.c_str());
         return Systemfeiltekst(kode);
     }
     return {};

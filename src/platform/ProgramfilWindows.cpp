@@ -19,7 +19,7 @@ std::string SystemetsProgramfil() {
 std::string MappeAv(const std::string& fil) {
     const auto pos = fil.find_last_of("\\/:");
     std::string mappe = pos == std::string::npos ? std::string() : fil.substr(0, pos + 1);
-    if (mappe.empty() || mappe.back() != '\\')
+    if (mappe.empty() || (mappe.back() != '\\' && mappe.back() != '/'))
         mappe += '\\';
     return mappe;
 }

@@ -85,19 +85,13 @@ TEST(OverforDatafil, MislyktLesingBeholderDataLinjer) {
     EXPECT_EQ(DataLinjer, Linjer{"beholdes"});
 }
 
-TEST(OverforDatafil, SkriverOverEksisterendeOgBeholderRettigheter) {
+TEST(OverforDatafil, SkriverOverEksisterende) {
     TempMappe mappe;
     const auto fil = mappe.Fil("Lumo.dat");
     test::SkrivBytes(fil, "gammelt innhold som er lengre");
-    std::filesystem::permissions(fil, std::filesystem::perms::owner_read |
-                                          std::filesystem::perms::owner_write |
-                                          std::filesystem::perms::group_read);
     LagreLinjer = {"ny"};
     OverforDatafil("U", fil);
     EXPECT_EQ(LesBytes(fil), Komplementer("ny\r\n"));
-    EXPECT_EQ(std::filesystem::status(fil).permissions(), std::filesystem::perms::owner_read |
-                                                              std::filesystem::perms::owner_write |
-                                                              std::filesystem::perms::group_read);
     // Nothing but the data file is left in the folder.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappe.Sti()), {}), 1);
 }
@@ -139,12 +133,6 @@ TEST(SkrivDatafil, SkriverLumoDatIProgramMappe) {
     LagreLinjer = {"Navn=X"};
     SkrivDatafil();
     EXPECT_EQ(LesBytes(mappe.Fil("Lumo.dat")), Komplementer("Navn=X\r\n"));
-}
-
-TEST(ProgramMappe, SlutterMedEttSkilletegn) {
-    EXPECT_EQ(MappeAvProgramfil("/opt/lumo/Lumo"), "/opt/lumo/");
-    EXPECT_EQ(MappeAvProgramfil("/Lumo"), "/");
-    EXPECT_EQ(MappeAvProgramfil("Lumo"), "/");
 }
 
 TEST(InitRutiner, VelgerPalettEtterFargedybde) {

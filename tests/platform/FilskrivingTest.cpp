@@ -89,15 +89,33 @@ void PrintTo(const PaaStedetCase& c, std::ostream* os) {
 
 class SkrivPaaStedet : public ::testing::TestWithParam<PaaStedetCase> {};
 
+// A file with the given bytes beside which no file of a 7 characters longer name can be made,
+// for root too: a name of the longest length the file system takes (255 on Linux), or a path
+// of the longest length the system's calls take (259 in the ANSI calls of Windows). Empty where
+// neither is so.
+std::string FilUtenPlassTilTempfil(const TempMappe& mappe, const std::string& bytes) {
+    const std::size_t iMappe = mappe.Sti().string().size() + 1;
+    for (std::size_t lengde : {std::size_t{255}, 259 - iMappe}) {
+        const std::string fil = mappe.Fil(std::string(lengde - 4, 'L') + ".dat");
+        SkrivBytes(fil, bytes);
+        SkrivBytes(fil + ".proeve", "x");
+        const bool filFinnes = LesBytes(fil) == bytes && !fs::is_directory(fil);
+        const bool proeveFinnes = LesBytes(fil + ".proeve") == "x";
+        std::error_code ignorert;
+        fs::remove(fil + ".proeve", ignorert);
+        if (filFinnes && !proeveFinnes)
+            return fil;
+        fs::remove(fil, ignorert);
+    }
+    return {};
+}
+
 TEST_P(SkrivPaaStedet, NaarTempfilenIkkeKanLages) {
-    // The longest name the file system takes leaves no room for the temporary file's longer
-    // one, so making it fails, for root too, while the file itself can be written. A second
-    // name for the file sees the new bytes: it was written over, not replaced.
+    // A second name for the file sees the new bytes: it was written over, not replaced.
     TempMappe mappe;
-    const auto fil = mappe.Fil(std::string(251, 'L') + ".dat");
-    SkrivBytes(fil, GetParam().gammel);
-    if (!fs::exists(fil))
-        GTEST_SKIP() << "this system takes no file name of 255 characters in the temporary folder";
+    const std::string fil = FilUtenPlassTilTempfil(mappe, GetParam().gammel);
+    if (fil.empty())
+        GTEST_SKIP() << "no name here lets the file be made but not one 7 characters longer";
     fs::create_hard_link(fil, mappe.Fil("samme"));
     EXPECT_EQ(Lagre(fil, GetParam().ny), "");
     EXPECT_EQ(LesBytes(fil), GetParam().ny);
