@@ -1,4 +1,5 @@
 #include "Systemnavn.h"
+#include "Tegnkoding.h"
 
 namespace lumo::platform {
 
@@ -21,6 +22,11 @@ std::optional<std::string> SomAnsi(std::optional<std::string> navn) {
 }
 
 } // namespace
+
+// On Windows the ANSI calls already give the names in the ANSI code page.
+std::string SystemtekstTilAnsi(std::string_view tekst) {
+    return SystemtekstErUtf8() ? Utf8TilCp1252MedErstatning(tekst) : std::string(tekst);
+}
 
 std::optional<std::string> PassIBuffer(std::optional<std::string> navn, std::size_t buffer) {
     if (!navn || navn->size() + 1 > buffer)

@@ -21,13 +21,17 @@ std::optional<std::string> PassIBuffer(std::optional<std::string> navn, std::siz
 std::optional<std::string> SystemetsBrukernavn();
 std::optional<std::string> SystemetsMaskinnavn();
 
+// True where the system's encoding is UTF-8 (Linux), false where it is the ANSI code page
+// (Windows).
+bool SystemtekstErUtf8();
+
 // A text in the system's encoding as Windows-1252 (the ANSI code page); a character that has
 // no place there becomes "?", as in the ANSI calls of Windows.
 std::string SystemtekstTilAnsi(std::string_view tekst);
 
 // Makes HentBrukernavn and HentMaskinnavn start from these names, given in the system's
-// encoding, so that tests can try names the machine does not have; nothing restores the real
-// ones.
+// encoding, so that tests can try names the machine does not have; std::nullopt gives the
+// system's own name again.
 void OverstyrSystemnavn(std::optional<std::string> bruker, std::optional<std::string> maskin);
 
 } // namespace lumo::platform

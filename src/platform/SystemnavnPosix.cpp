@@ -1,5 +1,4 @@
 #include "Systemnavn.h"
-#include "Tegnkoding.h"
 
 #include <climits>
 #include <pwd.h>
@@ -26,9 +25,8 @@ std::optional<std::string> SystemetsMaskinnavn() {
     return std::string(navn);
 }
 
-// Names on Linux are UTF-8.
-std::string SystemtekstTilAnsi(std::string_view tekst) {
-    return Utf8TilCp1252MedErstatning(tekst);
+bool SystemtekstErUtf8() {
+    return true;
 }
 
 } // namespace lumo::platform

@@ -25,9 +25,8 @@ std::optional<std::string> SystemetsMaskinnavn() {
     return std::string(navn);
 }
 
-// The ANSI calls already give the names in the ANSI code page.
-std::string SystemtekstTilAnsi(std::string_view tekst) {
-    return std::string(tekst);
+bool SystemtekstErUtf8() {
+    return false;
 }
 
 } // namespace lumo::platform

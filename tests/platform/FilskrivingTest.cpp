@@ -57,6 +57,7 @@ TEST(SkrivHelFil, FeilUnderveisLarGammelFilHelUtenTempfil) {
     TempMappe mappe;
     const auto fil = mappe.Fil("Lumo.dat");
     SkrivBytes(fil, "gammelt innhold");
+    // The bytes stop coming after the fifth, as when composing them fails.
     const std::string feil = SkrivHelFil(
         fil, [](const Skriv& skriv) { return skriv("halv", 4) && skriv("t", 1) && false; });
     EXPECT_NE(feil, "");

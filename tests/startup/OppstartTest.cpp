@@ -44,7 +44,7 @@ TEST_F(Oppstart, NyLaasFilHarEksakteBytes) {
 
 TEST_F(Oppstart, LaasFilensNavnStaarIAnsiTegnsettet) {
     // A Linux user "bjørn" on a computer "PC-Åse", named in UTF-8 as Linux names them.
-    if (platform::SystemtekstTilAnsi("\xC3\xB8") != "\xF8")
+    if (!platform::SystemtekstErUtf8())
         GTEST_SKIP() << "the system's names are not UTF-8 here";
     struct EkteNavnIgjen {
         ~EkteNavnIgjen() { platform::OverstyrSystemnavn(std::nullopt, std::nullopt); }
