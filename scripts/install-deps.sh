@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, and only those that are missing, so that a
-# second run costs nothing.
+# second run costs nothing. With the argument "windows": what the Windows build and its test
+# runs need instead (the MinGW-w64 cross compiler, Wine, and GoogleTest's sources to build for
+# Windows).
 set -euo pipefail
 
-packages=(
-  cmake g++ make ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-dejavu-core
-  xvfb xauth xdotool x11-utils libx11-dev
-)
+if [ "${1:-}" = windows ]; then
+  packages=(
+    cmake g++ make ninja-build
+    googletest
+    g++-mingw-w64-x86-64-posix wine64
+  )
+else
+  packages=(
+    cmake g++ make ninja-build pkg-config
+    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev libgl-dev fonts-dejavu-core
+    xvfb xauth xdotool x11-utils libx11-dev
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

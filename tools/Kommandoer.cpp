@@ -1,6 +1,7 @@
 #include "Kommandoer.h"
 
 #include "Feil.h"
+#include "Filskriving.h"
 #include "Rutiner.h"
 #include "Tegnkoding.h"
 
@@ -10,7 +11,6 @@
 #include <fstream>
 #include <iomanip>
 #include <iterator>
-#include <unistd.h>
 
 namespace lumo {
 
@@ -26,29 +26,12 @@ std::string LesFil(const std::string& fil) {
     return bytes;
 }
 
-// Whole file or nothing: a temporary file beside the target, flushed, then renamed over it.
+// Whole file or nothing, as the program saves.
 void SkrivFil(const std::string& fil, const std::string& bytes) {
-    const std::string tmp = fil + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream ut(tmp, std::ios::binary | std::ios::trunc);
-        if (ut)
-            ut.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (ut)
-            ut.flush();
-        if (!ut) {
-            const std::string grunn = std::strerror(errno);
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            throw IOFeil("Cannot write file \"" + fil + "\": " + grunn);
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, fil, ec);
-    if (ec) {
-        std::error_code ec2;
-        std::filesystem::remove(tmp, ec2);
-        throw IOFeil("Cannot write file \"" + fil + "\": " + ec.message());
-    }
+    const std::string feil = platform::SkrivHelFil(
+        fil, [&](const platform::Skriv& skriv) { return skriv(bytes.data(), bytes.size()); });
+    if (!feil.empty())
+        throw IOFeil("Cannot write file \"" + fil + "\": " + feil);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // The data file on disk: every byte stored with its bits inverted, read whole into a line list
-// and written whole from one. Writing goes through a temporary file in the same folder that is
-// flushed and then renamed over the data file, so a crash, a full disk or a refused rename never
-// leaves a half-written Lumo.dat behind.
+// and written whole from one. Writing goes through the platform's whole-file write, so a crash,
+// a full disk or a refused rename never leaves a half-written Lumo.dat behind.
 
 #include "Rutiner.h"
 
 #include "Feil.h"
+#include "Filskriving.h"
 
 #include <algorithm>
 #include <bit>
@@ -13,15 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace lumo {
 
@@ -222,80 +213,12 @@ template <typename F> bool SkrivKodet(const Linjer& linjer, F&& skriv) {
     return send();
 }
 
-#ifdef _WIN32
-
 void SkrivAtomisk(const std::string& sti, const Linjer& linjer) {
-    const std::string tmp = sti + ".tmp";
-    HANDLE h = CreateFileA(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        IoFeil("writing", sti, EACCES);
-    const bool ok =
-        SkrivKodet(linjer,
-                   [&](const char* data, size_t n) {
-                       DWORD skrevet = 0;
-                       return WriteFile(h, data, static_cast<DWORD>(n), &skrevet, nullptr) &&
-                              skrevet == n;
-                   }) &&
-        FlushFileBuffers(h);
-    CloseHandle(h);
-    if (!ok || !MoveFileExA(tmp.c_str(), sti.c_str(),
-                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DeleteFileA(tmp.c_str());
-        IoFeil("writing", sti, EIO);
-    }
+    const std::string feil = platform::SkrivHelFil(
+        sti, [&](const platform::Skriv& skriv) { return SkrivKodet(linjer, skriv); });
+    if (!feil.empty())
+        throw IOFeil("I/O error writing '" + sti + "': " + feil);
 }
-
-#else
-
-void SkrivAtomisk(const std::string& sti, const Linjer& linjer) {
-    const auto skille = sti.find_last_of('/');
-    const std::string mappe = skille == std::string::npos ? "." : sti.substr(0, skille + 1);
-    std::string mal = sti + ".XXXXXX";
-    const int fd = ::mkstemp(mal.data());
-    if (fd < 0)
-        IoFeil("writing", sti, errno);
-
-    int kode = 0;
-    // Keep the data file's permissions; a new file gets the usual ones.
-    struct stat gammel {};
-    if (::stat(sti.c_str(), &gammel) == 0) {
-        ::fchmod(fd, gammel.st_mode & 07777);
-    } else {
-        const mode_t maske = ::umask(0);
-        ::umask(maske);
-        ::fchmod(fd, 0666 & ~maske);
-    }
-    SkrivKodet(linjer, [&](const char* data, size_t antall) {
-        size_t skrevet = 0;
-        while (kode == 0 && skrevet < antall) {
-            const ssize_t n = ::write(fd, data + skrevet, antall - skrevet);
-            if (n < 0 && errno != EINTR)
-                kode = errno;
-            else if (n > 0)
-                skrevet += static_cast<size_t>(n);
-        }
-        return kode == 0;
-    });
-    if (kode == 0 && ::fsync(fd) != 0)
-        kode = errno;
-    if (::close(fd) != 0 && kode == 0)
-        kode = errno;
-    if (kode == 0 && ::rename(mal.c_str(), sti.c_str()) != 0)
-        kode = errno;
-    if (kode != 0) {
-        ::unlink(mal.c_str());
-        IoFeil("writing", sti, kode);
-    }
-    // The rename itself must reach the disk too.
-    const int dir = ::open(mappe.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-}
-
-#endif
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "Rutiner.h"
 
+#include "Programfil.h"
+
 namespace lumo {
 
 std::string ProgramMappe;
@@ -13,22 +15,8 @@ Farge FargeElev;
 Farge FargeMerknad;
 std::function<void(bool)> OpptattMarkor;
 
-namespace {
-#ifdef _WIN32
-constexpr char kSkille = '\\';
-constexpr const char* kSkilleTegn = "\\/:";
-#else
-constexpr char kSkille = '/';
-constexpr const char* kSkilleTegn = "/";
-#endif
-} // namespace
-
 std::string MappeAvProgramfil(const std::string& programfil) {
-    auto pos = programfil.find_last_of(kSkilleTegn);
-    std::string mappe = pos == std::string::npos ? std::string() : programfil.substr(0, pos + 1);
-    if (mappe.empty() || mappe.back() != kSkille)
-        mappe += kSkille;
-    return mappe;
+    return platform::MappeAv(programfil);
 }
 
 void InitRutiner(int fargeDybde) {

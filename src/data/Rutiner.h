@@ -60,9 +60,9 @@ std::string MappeAvProgramfil(const std::string& programfil);
 void InitRutiner(int fargeDybde);
 
 // Transfers the whole file between disk and a line list. "U" writes LagreLinjer to the path
-// (atomically: temporary file in the same folder, flushed, renamed over the target); any other
-// direction reads the path into DataLinjer. Failures raise IOFeil and leave the old file whole
-// (or DataLinjer unchanged on a failed read).
+// (platform::SkrivHelFil: atomically, or in place where the folder takes no new file); any
+// other direction reads the path into DataLinjer. Failures raise IOFeil and leave the old file
+// whole (or DataLinjer unchanged on a failed read).
 void OverforDatafil(std::string_view retning, const std::string& sti);
 void SkrivDatafil();
 

@@ -6,6 +6,9 @@
 // Profile (INI) files in the Windows format: "[section]" lines, "key=value" lines ending in
 // CR LF, section and key names compared without letter case, lines before the first section
 // ignored when reading. Names and values are Windows-1252 bytes.
+// One implementation serves every system, so that the lock file has the same bytes everywhere:
+// the profile services of the systems the program meets do not agree on the lines they keep
+// (Wine's drops the blank line before the first section, and blank lines between sections).
 namespace lumo::platform {
 
 // The value of the key in the section, or `standard` when the file, the section or the key is

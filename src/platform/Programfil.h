@@ -12,4 +12,11 @@ std::string ProgramfilSti();
 // folder of their own; an empty path restores the real one.
 void OverstyrProgramfil(std::string sti);
 
+// What the system itself reports, without the override.
+std::string SystemetsProgramfil();
+
+// The folder part of a file's full path with the system's separator at the end; a path without
+// a folder gives the root.
+std::string MappeAv(const std::string& fil);
+
 } // namespace lumo::platform

@@ -5,27 +5,26 @@
 
 #include "Rutiner.h"
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace lumo::test {
 
 class TempMappe {
 public:
+    // A new folder of a name no other test has, on every system the tests run on.
     TempMappe() {
-        std::string mal = (std::filesystem::temp_directory_path() / "lumo-test-XXXXXX").string();
-        sti_ = ::mkdtemp(mal.data());
+        std::random_device kilde;
+        std::uniform_int_distribution<unsigned long long> tall;
+        do {
+            sti_ = std::filesystem::temp_directory_path() /
+                   ("lumo-test-" + std::to_string(tall(kilde)));
+        } while (!std::filesystem::create_directory(sti_));
     }
     ~TempMappe() {
         std::error_code ec;
@@ -49,45 +48,6 @@ public:
 
 private:
     std::filesystem::path sti_;
-};
-
-// Makes a file read-only for as long as it lives. Permission bits do not stop root, so the file
-// is also marked immutable where the process may do that; Virker() tells whether the file now
-// refuses to be opened for writing.
-class Skrivebeskyttet {
-public:
-    explicit Skrivebeskyttet(std::string sti) : sti_(std::move(sti)) {
-        std::filesystem::permissions(sti_, std::filesystem::perms::owner_read |
-                                               std::filesystem::perms::group_read |
-                                               std::filesystem::perms::others_read);
-        SettUforanderlig(true);
-    }
-    ~Skrivebeskyttet() { SettUforanderlig(false); }
-    Skrivebeskyttet(const Skrivebeskyttet&) = delete;
-    Skrivebeskyttet& operator=(const Skrivebeskyttet&) = delete;
-
-    bool Virker() const {
-        const int fd = ::open(sti_.c_str(), O_RDWR);
-        if (fd < 0)
-            return true;
-        ::close(fd);
-        return false;
-    }
-
-private:
-    void SettUforanderlig(bool pa) const {
-        const int fd = ::open(sti_.c_str(), O_RDONLY);
-        if (fd < 0)
-            return;
-        int flagg = 0;
-        if (::ioctl(fd, FS_IOC_GETFLAGS, &flagg) == 0) {
-            flagg = pa ? flagg | FS_IMMUTABLE_FL : flagg & ~FS_IMMUTABLE_FL;
-            ::ioctl(fd, FS_IOC_SETFLAGS, &flagg);
-        }
-        ::close(fd);
-    }
-
-    std::string sti_;
 };
 
 inline std::string LesBytes(const std::string& sti) {

@@ -4,8 +4,10 @@
 #include "AppTest.h"
 
 #include "Hoved.h"
+#include "LaasFil.h"
 #include "Logon.h"
 #include "Systemnavn.h"
+#include "data/Skrivebeskyttet.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -39,6 +41,21 @@ TEST_F(Oppstart, NyLaasFilHarEksakteBytes) {
     const std::string maskin = platform::HentMaskinnavn(16).value_or("Ukjent");
     EXPECT_EQ(Les("Lumo.las"), " \r\n[Info]\r\nBruker=" + bruker + "\r\nMaskin=" + maskin + "\r\n");
     EXPECT_TRUE(meldinger.bokser.empty());
+}
+
+TEST_F(Oppstart, LaasFilensNavnStaarIAnsiTegnsettet) {
+    // A Linux user "bjørn" on a computer "PC-Åse", named in UTF-8 as Linux names them.
+    if (!platform::SystemtekstErUtf8())
+        GTEST_SKIP() << "the system's names are not UTF-8 here";
+    struct EkteNavnIgjen {
+        ~EkteNavnIgjen() { platform::OverstyrSystemnavn(std::nullopt, std::nullopt); }
+    } ekteNavnIgjen;
+    platform::OverstyrSystemnavn("bj\xC3\xB8rn", "PC-\xC3\x85se");
+    SkrivDatafil(test::LitenSkole());
+    Start();
+    EXPECT_EQ(Les("Lumo.las"), " \r\n[Info]\r\nBruker=bj\xF8rn\r\nMaskin=PC-\xC5se\r\n");
+    // What the next start shows.
+    EXPECT_EQ(LaasMelding(), "Lumo er l\xE5st av \"bj\xF8rn\" som er  logget p\xE5 \"PC-\xC5se\".");
 }
 
 struct LaasCase {
