@@ -18,10 +18,21 @@ using Skriv = std::function<bool(const char* data, std::size_t antall)>;
 // Hands the file's bytes to `skriv` piece by piece; false as soon as `skriv` is.
 using Innhold = std::function<bool(const Skriv& skriv)>;
 
-// Replaces the file's bytes with those of `innhold`. The temporary file is named after the
-// target, a dot and six letters or digits. Returns the system's own text for why it
-// failed, or an empty text when the file was written. On failure the old file is whole and no
-// temporary file is left, except where the file had to be written in place.
+// Replaces the file's bytes with those of `innhold`. The temporary file is named by one pattern
+// on every system: the target's own name, a dot and exactly six ASCII letters or digits
+// ("Lumo.dat.k3X9aQ"), so that one left by a killed write is known again. Returns the system's
+// own text for why it failed, or an empty text when the file was written. On failure the old
+// file is whole and no temporary file is left, except where the file had to be written in place.
 std::string SkrivHelFil(const std::string& sti, const Innhold& innhold);
+
+// True when `navn` is the name of a temporary file of SkrivHelFil for the file named `filnavn`
+// (both names without a folder).
+bool ErTempfilNavn(const std::string& navn, const std::string& filnavn);
+
+// Removes the temporary files a killed SkrivHelFil left beside the file `sti` (beside the file a
+// symbolic link leads to, where the write went). Only plain files of exactly the pattern above
+// go; the file itself and every other file stay. A file that cannot be removed is no error.
+// Call it only while no other write to the file can be under way.
+void RyddTempfiler(const std::string& sti);
 
 } // namespace lumo::platform

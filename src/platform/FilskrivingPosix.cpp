@@ -90,6 +90,7 @@ std::string SkrivPaaStedet(const std::string& maal, const Innhold& innhold, int 
 
 std::string SkrivHelFil(const std::string& sti, const Innhold& innhold) {
     const std::string maal = Maal(sti);
+    // mkostemp puts six letters or digits in place of the X's: the pattern ErTempfilNavn knows.
     std::string tmp = maal + ".XXXXXX";
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0)

@@ -66,7 +66,8 @@ bool SkrivAlt(HANDLE h, const char* data, std::size_t antall, DWORD& kode) {
     return kode == 0;
 }
 
-// A new file beside the target, named by the same pattern as on every system.
+// A new file beside the target, named by the same pattern as on every system: a dot and six
+// letters or digits, as mkstemp makes them and ErTempfilNavn knows them.
 HANDLE NyTempfil(const std::wstring& maal, std::wstring& tmp, DWORD& kode) {
     static const wchar_t tegn[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static unsigned long long tall = 0;

@@ -197,5 +197,90 @@ INSTANTIATE_TEST_SUITE_P(Tilfeller, Lenke,
                                            LenkeCase{"LenkeTilLenke", true, true}),
                          [](const auto& info) { return info.param.navn; });
 
+// Names beside Lumo.dat, and whether they are the temporary file of a killed save.
+struct TempfilCase {
+    const char* navn;
+    bool fjernes;
+};
+
+constexpr TempfilCase TempfilCases[] = {
+    {"Lumo.dat.k3X9aQ", true},      {"Lumo.dat.000000", true},
+    {"Lumo.dat.ZZZZZZ", true},      {"Lumo.dat", false},
+    {"Lumo.dat.bak", false},        {"Lumo.dat.1234567", false},
+    {"Lumo.dat.12345", false},      {"Lumo.datX", false},
+    {"Lumo.datXabcdef", false},     {"Lumo.dat.abc-de", false},
+    {"Lumo.dat.abcde.", false},     {"Lumo.dat..abcde", false},
+    {"Lumo.dat.abcdef.bak", false}, {"Andre.dat.abcdef", false},
+    {"xLumo.dat.abcdef", false},    {"Lumo.las", false},
+};
+
+TEST(RyddTempfiler, FjernerBareTempfilerEtterMonsteret) {
+    TempMappe mappe;
+    std::vector<std::string> blir;
+    for (const auto& c : TempfilCases) {
+        SkrivBytes(mappe.Fil(c.navn), "halvskrevet");
+        if (!c.fjernes)
+            blir.push_back(c.navn);
+    }
+    // A folder of the pattern is no leftover of a save.
+    fs::create_directory(mappe.Sti() / "Lumo.dat.mappe1");
+    blir.push_back("Lumo.dat.mappe1");
+    std::sort(blir.begin(), blir.end());
+
+    RyddTempfiler(mappe.Fil("Lumo.dat"));
+    EXPECT_EQ(Filnavn(mappe.Sti()), blir);
+    EXPECT_EQ(LesBytes(mappe.Fil("Lumo.dat")), "halvskrevet");
+}
+
+TEST(RyddTempfiler, NavnetFolgerMalfilen) {
+    EXPECT_TRUE(ErTempfilNavn("skole.dat.Ab12Cd", "skole.dat"));
+    EXPECT_FALSE(ErTempfilNavn("Lumo.dat.Ab12Cd", "skole.dat"));
+    EXPECT_FALSE(ErTempfilNavn(".Ab12Cd", ""));
+}
+
+TEST(RyddTempfiler, TempfilenSomLagringLagerKjennesIgjen) {
+    // The name is caught as the save makes it: the contents stop after the temporary file is
+    // made, which is the moment a killed save leaves it behind.
+    TempMappe mappe;
+    const auto fil = mappe.Fil("Lumo.dat");
+    SkrivBytes(fil, "gammelt innhold");
+    std::vector<std::string> underveis;
+    SkrivHelFil(fil, [&](const Skriv&) {
+        underveis = Filnavn(mappe.Sti());
+        return false;
+    });
+    ASSERT_EQ(underveis.size(), 2u);
+    EXPECT_TRUE(
+        ErTempfilNavn(underveis[0] == "Lumo.dat" ? underveis[1] : underveis[0], "Lumo.dat"));
+}
+
+TEST(RyddTempfiler, EnGjenglemtTempfilHindrerIkkeNesteLagring) {
+    TempMappe mappe;
+    const auto fil = mappe.Fil("Lumo.dat");
+    SkrivBytes(fil, "gammelt innhold");
+    SkrivBytes(mappe.Fil("Lumo.dat.Ab12Cd"), "gammelt inn");
+    EXPECT_EQ(Lagre(fil, "nytt"), "");
+    EXPECT_EQ(LesBytes(fil), "nytt");
+    RyddTempfiler(fil);
+    EXPECT_EQ(Filnavn(mappe.Sti()), std::vector<std::string>{"Lumo.dat"});
+}
+
+TEST(RyddTempfiler, GjennomLenkeRyddesDerFilenLigger) {
+    TempMappe rot;
+    const fs::path ekte = rot.Sti() / "ekte", program = rot.Sti() / "program";
+    fs::create_directories(ekte);
+    fs::create_directories(program);
+    SkrivBytes((ekte / "skole.dat").string(), "innhold");
+    SkrivBytes((ekte / "skole.dat.Ab12Cd").string(), "inn");
+    std::error_code feil;
+    fs::create_symlink("../ekte/skole.dat", program / "Lumo.dat", feil);
+    if (feil)
+        GTEST_SKIP() << "no symbolic links here: " << feil.message();
+
+    RyddTempfiler((program / "Lumo.dat").string());
+    EXPECT_EQ(Filnavn(ekte), std::vector<std::string>{"skole.dat"});
+    EXPECT_EQ(Filnavn(program), std::vector<std::string>{"Lumo.dat"});
+}
+
 } // namespace
 } // namespace lumo::platform

@@ -1,0 +1,54 @@
+#include "Filskriving.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace lumo::platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool ErBokstavEllerSiffer(char tegn) {
+    return (tegn >= 'a' && tegn <= 'z') || (tegn >= 'A' && tegn <= 'Z') ||
+           (tegn >= '0' && tegn <= '9');
+}
+
+// Where SkrivHelFil puts its temporary file: beside the file a symbolic link leads to.
+fs::path Maal(const fs::path& sti) {
+    std::error_code feil;
+    if (!fs::is_symlink(sti, feil))
+        return sti;
+    const fs::path maal = fs::canonical(sti, feil);
+    return feil ? sti : maal;
+}
+
+} // namespace
+
+bool ErTempfilNavn(const std::string& navn, const std::string& filnavn) {
+    constexpr std::size_t tegn = 6;
+    if (filnavn.empty() || navn.size() != filnavn.size() + 1 + tegn ||
+        navn.compare(0, filnavn.size(), filnavn) != 0 || navn[filnavn.size()] != '.')
+        return false;
+    for (std::size_t i = filnavn.size() + 1; i < navn.size(); ++i)
+        if (!ErBokstavEllerSiffer(navn[i]))
+            return false;
+    return true;
+}
+
+void RyddTempfiler(const std::string& sti) {
+    const fs::path maal = Maal(sti);
+    const std::string filnavn = maal.filename().string();
+    fs::path mappe = maal.parent_path();
+    if (mappe.empty())
+        mappe = ".";
+    std::error_code feil;
+    for (fs::directory_iterator f(mappe, feil), slutt; !feil && f != slutt; f.increment(feil)) {
+        std::error_code ignorert;
+        if (ErTempfilNavn(f->path().filename().string(), filnavn) &&
+            f->symlink_status(ignorert).type() == fs::file_type::regular)
+            fs::remove(f->path(), ignorert);
+    }
+}
+
+} // namespace lumo::platform
