@@ -6,6 +6,7 @@
 #include "Fargedybde.h"
 #include "Feil.h"
 #include "Filer.h"
+#include "Filskriving.h"
 #include "Grense.h"
 #include "Hoved.h"
 #include "LaasFil.h"
@@ -68,6 +69,9 @@ void TskjLogon::Start() {
     }
     OpprettLaasFil();
     laastAvMeg_ = true;
+    // A save that was killed before its rename left its temporary file behind; with the lock
+    // held, no other copy can be writing one now.
+    platform::RyddTempfiler(ProgramMappe + DataFilNavn);
 
     VisSide(tabsFramdrift);
     SettPosisjon(0);

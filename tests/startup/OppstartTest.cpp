@@ -311,6 +311,31 @@ TEST_F(Oppstart, LaasFilSomIkkeKanOpprettesStopperStarten) {
     EXPECT_TRUE(std::filesystem::is_symlink(Fil("Lumo.las")));
 }
 
+TEST_F(Oppstart, TempfilerEtterAvbruttLagringFjernesNaarLaasenErTatt) {
+    // What a save killed before its rename leaves: the first bytes of the new file.
+    SkrivDatafil(test::LitenSkole());
+    const std::string data = Les("Lumo.dat");
+    Skriv("Lumo.dat.k3X9aQ", data.substr(0, data.size() / 2));
+    Skriv("Lumo.dat.000000", "");
+    Skriv("Lumo.dat.bak", "kopi");
+    TskjHoved* hoved = StartOgLoggPaa(test::LitenSkole());
+    ASSERT_NE(hoved, nullptr) << "a leftover does not disturb the start";
+    EXPECT_EQ(hoved->tabeller.memKlasse.RecordCount(), 2);
+    EXPECT_FALSE(Finnes("Lumo.dat.k3X9aQ"));
+    EXPECT_FALSE(Finnes("Lumo.dat.000000"));
+    EXPECT_EQ(Les("Lumo.dat.bak"), "kopi");
+}
+
+TEST_F(Oppstart, NektetStartLarTempfilenStaa) {
+    // The copy that holds the lock may be saving right now: its temporary file is not a leftover.
+    SkrivDatafil(test::LitenSkole());
+    Skriv("Lumo.las", " \r\n[Info]\r\nBruker=Kari\r\nMaskin=PC-7\r\n");
+    Skriv("Lumo.dat.k3X9aQ", "underveis");
+    Start();
+    ASSERT_EQ(meldinger.bokser.size(), 1u);
+    EXPECT_EQ(Les("Lumo.dat.k3X9aQ"), "underveis");
+}
+
 TEST_F(Oppstart, GodPaaloggingByggerHovedvinduetOgLukkerSeg) {
     TskjHoved* hoved = StartOgLoggPaa(test::LitenSkole());
     ASSERT_NE(hoved, nullptr);
