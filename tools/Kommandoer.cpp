@@ -1,6 +1,7 @@
 #include "Kommandoer.h"
 
 #include "Feil.h"
+#include "Filer.h"
 #include "Filskriving.h"
 #include "Rutiner.h"
 #include "Tegnkoding.h"
@@ -32,6 +33,14 @@ void SkrivFil(const std::string& fil, const std::string& bytes) {
         fil, [&](const platform::Skriv& skriv) { return skriv(bytes.data(), bytes.size()); });
     if (!feil.empty())
         throw IOFeil("Cannot write file \"" + fil + "\": " + feil);
+}
+
+// The temporary files of saves that were killed before their rename. While a lock file lies
+// beside the data, the program may be saving this moment, and its temporary file is no leftover.
+void RyddTempfilerUtenLaas(const std::string& sti) {
+    const auto laas = std::filesystem::path(sti).parent_path() / "Lumo.las";
+    if (!platform::FilFinnes(laas.string()))
+        platform::RyddTempfiler(sti);
 }
 
 } // namespace
@@ -109,6 +118,7 @@ int SkrivOm(const std::string& fil, std::ostream& ut) {
     Tabeller t;
     LastDatafil(fil, t);
     const std::string sti = std::filesystem::absolute(fil).string();
+    RyddTempfilerUtenLaas(sti);
     if (std::filesystem::path(sti).filename() == DataFilNavn) {
         ProgramMappe = MappeAvProgramfil(sti);
         LagreData(t);

@@ -309,6 +309,31 @@ TEST(LumoDat, OmskrivingAvAnnetFilnavnSkriverSammeBytesDit) {
     EXPECT_EQ(b.Filnavn(), std::vector<std::string>{"skole-2013.dat"});
 }
 
+// Temporary files of killed saves go before the save; the program's own save, under its lock,
+// may be writing one, and then it stays.
+TEST(LumoDat, OmskrivingFjernerTempfilerEtterAvbruttLagring) {
+    for (const bool laast : {false, true}) {
+        SCOPED_TRACE(laast ? "with Lumo.las" : "without Lumo.las");
+        TempMappe m;
+        const std::string original = LesBytes(LUMO_EKSEMPEL);
+        SkrivBytes(m.Fil("Lumo.dat"), original);
+        SkrivBytes(m.Fil("Lumo.dat.k3X9aQ"), original.substr(0, original.size() / 2));
+        SkrivBytes(m.Fil("Lumo.dat.bak"), "kopi");
+        if (laast)
+            SkrivBytes(m.Fil("Lumo.las"), "");
+
+        const Utfall u = KjorLumoDat(m, {"rewrite", m.Fil("Lumo.dat")});
+        ASSERT_EQ(u.status, 0) << u.feil;
+        std::vector<std::string> ventet{"Lumo.dat", "Lumo.dat.bak"};
+        if (laast)
+            ventet = {"Lumo.dat", "Lumo.dat.bak", "Lumo.dat.k3X9aQ", "Lumo.las"};
+        std::vector<std::string> filer = m.Filnavn();
+        std::sort(filer.begin(), filer.end());
+        EXPECT_EQ(filer, ventet);
+        EXPECT_NE(LesBytes(m.Fil("Lumo.dat")), original) << "the file was saved";
+    }
+}
+
 TEST(LumoDat, OmskrivingAvFeilaktigFilLarFilenVaere) {
     Linjer fil = Testskole();
     Erstatt(fil, "2;9;9A", "2;ni;9A");
