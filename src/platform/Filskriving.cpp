@@ -9,9 +9,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ErBokstavEllerSiffer(char tegn) {
+template <class Tegn> bool ErBokstavEllerSiffer(Tegn tegn) {
     return (tegn >= 'a' && tegn <= 'z') || (tegn >= 'A' && tegn <= 'Z') ||
            (tegn >= '0' && tegn <= '9');
+}
+
+// Compared in the system's own form of the names: a name in the folder that the narrow text
+// cannot hold is no reason to stop.
+template <class Tekst> bool PasserMonsteret(const Tekst& navn, const Tekst& filnavn) {
+    constexpr std::size_t tegn = 6;
+    if (filnavn.empty() || navn.size() != filnavn.size() + 1 + tegn ||
+        navn.compare(0, filnavn.size(), filnavn) != 0 || navn[filnavn.size()] != '.')
+        return false;
+    for (std::size_t i = filnavn.size() + 1; i < navn.size(); ++i)
+        if (!ErBokstavEllerSiffer(navn[i]))
+            return false;
+    return true;
 }
 
 // Where SkrivHelFil puts its temporary file: beside the file a symbolic link leads to.
@@ -26,26 +39,19 @@ fs::path Maal(const fs::path& sti) {
 } // namespace
 
 bool ErTempfilNavn(const std::string& navn, const std::string& filnavn) {
-    constexpr std::size_t tegn = 6;
-    if (filnavn.empty() || navn.size() != filnavn.size() + 1 + tegn ||
-        navn.compare(0, filnavn.size(), filnavn) != 0 || navn[filnavn.size()] != '.')
-        return false;
-    for (std::size_t i = filnavn.size() + 1; i < navn.size(); ++i)
-        if (!ErBokstavEllerSiffer(navn[i]))
-            return false;
-    return true;
+    return PasserMonsteret(navn, filnavn);
 }
 
 void RyddTempfiler(const std::string& sti) {
     const fs::path maal = Maal(sti);
-    const std::string filnavn = maal.filename().string();
+    const auto filnavn = maal.filename().native();
     fs::path mappe = maal.parent_path();
     if (mappe.empty())
         mappe = ".";
     std::error_code feil;
     for (fs::directory_iterator f(mappe, feil), slutt; !feil && f != slutt; f.increment(feil)) {
         std::error_code ignorert;
-        if (ErTempfilNavn(f->path().filename().string(), filnavn) &&
+        if (PasserMonsteret(f->path().filename().native(), filnavn) &&
             f->symlink_status(ignorert).type() == fs::file_type::regular)
             fs::remove(f->path(), ignorert);
     }
