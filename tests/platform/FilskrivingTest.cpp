@@ -209,7 +209,7 @@ constexpr TempfilCase TempfilCases[] = {
     {"Lumo.dat.bak", false},        {"Lumo.dat.1234567", false},
     {"Lumo.dat.12345", false},      {"Lumo.datX", false},
     {"Lumo.datXabcdef", false},     {"Lumo.dat.abc-de", false},
-    {"Lumo.dat.abcde.", false},     {"Lumo.dat..abcde", false},
+    {"Lumo.dat.abcde_", false},     {"Lumo.dat..abcde", false},
     {"Lumo.dat.abcdef.bak", false}, {"Andre.dat.abcdef", false},
     {"xLumo.dat.abcdef", false},    {"Lumo.las", false},
 };
