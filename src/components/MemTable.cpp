@@ -83,7 +83,8 @@ inline std::string_view Tekstvisning(const Celle& celle, MemTable::Tallrom& rom)
     return {};
 }
 
-std::string_view Trim(std::string_view s) {
+// Only spaces: what may stand around the names in a list of key fields.
+std::string_view UtenMellomrom(std::string_view s) {
     while (!s.empty() && s.front() == ' ')
         s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ')
@@ -728,7 +729,7 @@ MemTable::Indeks& MemTable::HentIndeks(std::string_view nokkelFelter) {
     std::string_view rest = nokkelFelter;
     while (true) {
         const size_t skille = rest.find(';');
-        const int felt = FeltIndeks(Trim(rest.substr(0, skille)));
+        const int felt = FeltIndeks(UtenMellomrom(rest.substr(0, skille)));
         KreverHeltall(felt);
         felter.push_back(felt);
         if (skille == std::string_view::npos)

@@ -16,7 +16,8 @@ bool ErBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::string_view Trim(std::string_view s) {
+// Spaces and tabs, as a profile file may have around its names and values.
+std::string_view UtenBlanke(std::string_view s) {
     while (!s.empty() && ErBlank(s.front()))
         s.remove_prefix(1);
     while (!s.empty() && ErBlank(s.back()))
@@ -43,18 +44,18 @@ std::vector<std::string> Linjer(const std::string& tekst) {
 
 // The section name of a "[name]" line, else nothing.
 std::optional<std::string_view> Seksjonsnavn(std::string_view linje) {
-    linje = Trim(linje);
+    linje = UtenBlanke(linje);
     if (linje.empty() || linje.front() != '[')
         return std::nullopt;
     linje.remove_prefix(1);
     auto slutt = linje.find(']');
     if (slutt != std::string_view::npos)
         linje = linje.substr(0, slutt);
-    return Trim(linje);
+    return UtenBlanke(linje);
 }
 
 std::string_view Nokkel(std::string_view linje) {
-    return Trim(linje.substr(0, linje.find('=')));
+    return UtenBlanke(linje.substr(0, linje.find('=')));
 }
 
 std::optional<std::string> LesFil(const std::string& fil) {
@@ -71,7 +72,7 @@ std::optional<std::string> LesFil(const std::string& fil) {
 long FinnSeksjon(const std::vector<std::string>& linjer, std::string_view seksjon) {
     for (std::size_t i = 0; i < linjer.size(); ++i) {
         auto navn = Seksjonsnavn(linjer[i]);
-        if (navn && LikUtenomStorSma(*navn, Trim(seksjon)))
+        if (navn && LikUtenomStorSma(*navn, UtenBlanke(seksjon)))
             return static_cast<long>(i);
     }
     return -1;
@@ -93,9 +94,9 @@ std::string LesProfilStreng(const std::string& fil, std::string_view seksjon,
         if (Seksjonsnavn(linje))
             break;
         auto lik = linje.find('=');
-        if (lik == std::string_view::npos || !LikUtenomStorSma(Nokkel(linje), Trim(nokkel)))
+        if (lik == std::string_view::npos || !LikUtenomStorSma(Nokkel(linje), UtenBlanke(nokkel)))
             continue;
-        std::string_view verdi = Trim(linje.substr(lik + 1));
+        std::string_view verdi = UtenBlanke(linje.substr(lik + 1));
         if (verdi.size() >= 2 && (verdi.front() == '"' || verdi.front() == '\'') &&
             verdi.back() == verdi.front())
             verdi = verdi.substr(1, verdi.size() - 2);
@@ -114,22 +115,22 @@ bool SkrivProfilStreng(const std::string& fil, std::string_view seksjon, std::st
             return false;
         linjer = Linjer(*tekst);
     }
-    const std::string nyLinje = std::string(Trim(nokkel)) + "=" + std::string(verdi);
+    const std::string nyLinje = std::string(UtenBlanke(nokkel)) + "=" + std::string(verdi);
     long start = FinnSeksjon(linjer, seksjon);
     if (start < 0) {
-        linjer.push_back("[" + std::string(Trim(seksjon)) + "]");
+        linjer.push_back("[" + std::string(UtenBlanke(seksjon)) + "]");
         linjer.push_back(nyLinje);
     } else {
         std::size_t sisteInnhold = static_cast<std::size_t>(start);
         bool erstattet = false;
         for (std::size_t i = sisteInnhold + 1; i < linjer.size() && !Seksjonsnavn(linjer[i]); ++i) {
             if (linjer[i].find('=') != std::string::npos &&
-                LikUtenomStorSma(Nokkel(linjer[i]), Trim(nokkel))) {
+                LikUtenomStorSma(Nokkel(linjer[i]), UtenBlanke(nokkel))) {
                 linjer[i] = nyLinje;
                 erstattet = true;
                 break;
             }
-            if (!Trim(linjer[i]).empty())
+            if (!UtenBlanke(linjer[i]).empty())
                 sisteInnhold = i;
         }
         if (!erstattet)
