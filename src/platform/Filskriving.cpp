@@ -1,4 +1,5 @@
 #include "Filskriving.h"
+#include "Skrivefeil.h"
 
 #include <filesystem>
 #include <system_error>
@@ -6,6 +7,8 @@
 namespace lumo::platform {
 
 namespace {
+
+std::optional<Skrivefeil> valgtSkrivefeil;
 
 namespace fs = std::filesystem;
 
@@ -37,6 +40,14 @@ fs::path Maal(const fs::path& sti) {
 }
 
 } // namespace
+
+void SettSkrivefeil(std::optional<Skrivefeil> feil) {
+    valgtSkrivefeil = feil;
+}
+
+const std::optional<Skrivefeil>& ValgtSkrivefeil() {
+    return valgtSkrivefeil;
+}
 
 bool ErTempfilNavn(const std::string& navn, const std::string& filnavn) {
     return PasserMonsteret(navn, filnavn);

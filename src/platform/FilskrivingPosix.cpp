@@ -1,7 +1,9 @@
 #include "Filskriving.h"
+#include "Skrivefeil.h"
 #include "Systemfeil.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,18 +29,40 @@ std::string Mappe(const std::string& fil) {
     return skille == std::string::npos ? "." : fil.substr(0, skille + 1);
 }
 
-// Writes every byte, or sets `kode` to the reason it could not.
-bool SkrivAlt(int fd, const char* data, std::size_t antall, int& kode) {
-    while (kode == 0 && antall > 0) {
-        const ssize_t n = ::write(fd, data, antall);
+// Writes every byte, or sets `kode` to the reason it could not; `skrevet` counts the bytes
+// written so far.
+bool SkrivAlt(int fd, const char* data, std::size_t antall, std::uint64_t& skrevet, int& kode) {
+    const auto tillatt = static_cast<std::size_t>(TillatteBytes(skrevet, antall));
+    std::size_t igjen = tillatt;
+    while (kode == 0 && igjen > 0) {
+        const ssize_t n = ::write(fd, data, igjen);
         if (n < 0 && errno != EINTR) {
             kode = errno;
         } else if (n > 0) {
             data += n;
-            antall -= static_cast<std::size_t>(n);
+            igjen -= static_cast<std::size_t>(n);
+            skrevet += static_cast<std::uint64_t>(n);
         }
     }
+    if (kode == 0 && tillatt < antall)
+        kode = ENOSPC;
     return kode == 0;
+}
+
+// The error of a step that returns 0 on success and sets errno otherwise, or the one set for
+// tests, in which case the step is not taken.
+template <class Steg> int Utfall(Skrivesteg steg, Steg gjor) {
+    if (FeilerVed(steg))
+        return ENOSPC;
+    return gjor() == 0 ? 0 : errno;
+}
+
+// Closes the file in any case; its error, or the one set for tests, counts when none came
+// before.
+void Lukk(int fd, int& kode) {
+    const int feil = ::close(fd) == 0 ? 0 : errno;
+    if (kode == 0)
+        kode = FeilerVed(Skrivesteg::Lukking) ? ENOSPC : feil;
 }
 
 // Gives the new file the old one's permissions, or the usual ones of a new file.
@@ -70,19 +94,17 @@ std::string SkrivPaaStedet(const std::string& maal, const Innhold& innhold, int 
     if (fd < 0)
         return Systemfeiltekst(grunn);
     int kode = 0;
-    off_t lengde = 0;
+    std::uint64_t lengde = 0;
     const bool ok = innhold([&](const char* data, std::size_t antall) {
-        lengde += static_cast<off_t>(antall);
-        return SkrivAlt(fd, data, antall, kode);
+        return SkrivAlt(fd, data, antall, lengde, kode);
     });
     if (!ok && kode == 0)
         kode = EIO;
-    if (kode == 0 && ::ftruncate(fd, lengde) != 0)
-        kode = errno;
-    if (kode == 0 && ::fsync(fd) != 0)
-        kode = errno;
-    if (::close(fd) != 0 && kode == 0)
-        kode = errno;
+    if (kode == 0)
+        kode = ::ftruncate(fd, static_cast<off_t>(lengde)) == 0 ? 0 : errno;
+    if (kode == 0)
+        kode = Utfall(Skrivesteg::Synk, [fd] { return ::fsync(fd); });
+    Lukk(fd, kode);
     return kode == 0 ? std::string() : Systemfeiltekst(kode);
 }
 
@@ -97,17 +119,18 @@ std::string SkrivHelFil(const std::string& sti, const Innhold& innhold) {
         return SkrivPaaStedet(maal, innhold, errno);
 
     int kode = 0;
+    std::uint64_t skrevet = 0;
     ArvRettigheter(fd, maal);
-    const bool ok = innhold(
-        [&](const char* data, std::size_t antall) { return SkrivAlt(fd, data, antall, kode); });
+    const bool ok = innhold([&](const char* data, std::size_t antall) {
+        return SkrivAlt(fd, data, antall, skrevet, kode);
+    });
     if (!ok && kode == 0)
         kode = EIO;
-    if (kode == 0 && ::fsync(fd) != 0)
-        kode = errno;
-    if (::close(fd) != 0 && kode == 0)
-        kode = errno;
-    if (kode == 0 && ::rename(tmp.c_str(), maal.c_str()) != 0)
-        kode = errno;
+    if (kode == 0)
+        kode = Utfall(Skrivesteg::Synk, [fd] { return ::fsync(fd); });
+    Lukk(fd, kode);
+    if (kode == 0)
+        kode = Utfall(Skrivesteg::Omdoping, [&] { return ::rename(tmp.c_str(), maal.c_str()); });
     if (kode != 0) {
         ::unlink(tmp.c_str());
         return Systemfeiltekst(kode);

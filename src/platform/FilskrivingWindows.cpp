@@ -1,7 +1,10 @@
 #include "Filskriving.h"
+#include "Skrivefeil.h"
 #include "Systemfeil.h"
 
 #include <windows.h>
+
+#include <cstdint>
 
 namespace lumo::platform {
 
@@ -54,16 +57,39 @@ std::wstring Maal(const std::wstring& sti) {
     return maal;
 }
 
-bool SkrivAlt(HANDLE h, const char* data, std::size_t antall, DWORD& kode) {
-    while (kode == 0 && antall > 0) {
-        const DWORD bit = static_cast<DWORD>(antall < (1u << 30) ? antall : (1u << 30));
-        DWORD skrevet = 0;
-        if (!WriteFile(h, data, bit, &skrevet, nullptr))
+// Writes every byte, or sets `kode` to the reason it could not; `skrevet` counts the bytes
+// written so far.
+bool SkrivAlt(HANDLE h, const char* data, std::size_t antall, std::uint64_t& skrevet, DWORD& kode) {
+    const auto tillatt = static_cast<std::size_t>(TillatteBytes(skrevet, antall));
+    std::size_t igjen = tillatt;
+    while (kode == 0 && igjen > 0) {
+        const DWORD bit = static_cast<DWORD>(igjen < (1u << 30) ? igjen : (1u << 30));
+        DWORD skrevetNaa = 0;
+        if (!WriteFile(h, data, bit, &skrevetNaa, nullptr))
             kode = GetLastError();
-        data += skrevet;
-        antall -= skrevet;
+        data += skrevetNaa;
+        igjen -= skrevetNaa;
+        skrevet += skrevetNaa;
     }
+    if (kode == 0 && tillatt < antall)
+        kode = ERROR_DISK_FULL;
     return kode == 0;
+}
+
+// The error of a step that returns nonzero on success, or the one set for tests, in which case
+// the step is not taken.
+template <class Steg> DWORD Utfall(Skrivesteg steg, Steg gjor) {
+    if (FeilerVed(steg))
+        return ERROR_DISK_FULL;
+    return gjor() ? 0 : GetLastError();
+}
+
+// Closes the file in any case; its error, or the one set for tests, counts when none came
+// before.
+void Lukk(HANDLE h, DWORD& kode) {
+    const DWORD feil = CloseHandle(h) ? 0 : GetLastError();
+    if (kode == 0)
+        kode = FeilerVed(Skrivesteg::Lukking) ? ERROR_DISK_FULL : feil;
 }
 
 // A new file beside the target, named by the same pattern as on every system: a dot and six
@@ -80,8 +106,11 @@ HANDLE NyTempfil(const std::wstring& maal, std::wstring& tmp, DWORD& kode) {
         }
         HANDLE h = CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h != INVALID_HANDLE_VALUE)
+        if (h != INVALID_HANDLE_VALUE) {
+            // A name taken at an earlier try is no error of this write.
+            kode = 0;
             return h;
+        }
         kode = GetLastError();
         if (kode != ERROR_FILE_EXISTS && kode != ERROR_ALREADY_EXISTS)
             break;
@@ -98,15 +127,17 @@ std::string SkrivPaaStedet(const std::wstring& maal, const Innhold& innhold, DWO
     if (h == INVALID_HANDLE_VALUE)
         return Systemfeiltekst(grunn);
     DWORD kode = 0;
-    const bool ok = innhold(
-        [&](const char* data, std::size_t antall) { return SkrivAlt(h, data, antall, kode); });
+    std::uint64_t skrevet = 0;
+    const bool ok = innhold([&](const char* data, std::size_t antall) {
+        return SkrivAlt(h, data, antall, skrevet, kode);
+    });
     if (!ok && kode == 0)
         kode = ERROR_WRITE_FAULT;
     if (kode == 0 && !SetEndOfFile(h))
         kode = GetLastError();
-    if (kode == 0 && !FlushFileBuffers(h))
-        kode = GetLastError();
-    CloseHandle(h);
+    if (kode == 0)
+        kode = Utfall(Skrivesteg::Synk, [h] { return FlushFileBuffers(h); });
+    Lukk(h, kode);
     return kode == 0 ? std::string() : Systemfeiltekst(kode);
 }
 
@@ -120,16 +151,20 @@ std::string SkrivHelFil(const std::string& sti, const Innhold& innhold) {
     if (h == INVALID_HANDLE_VALUE)
         return SkrivPaaStedet(maal, innhold, kode);
 
-    const bool ok = innhold(
-        [&](const char* data, std::size_t antall) { return SkrivAlt(h, data, antall, kode); });
+    std::uint64_t skrevet = 0;
+    const bool ok = innhold([&](const char* data, std::size_t antall) {
+        return SkrivAlt(h, data, antall, skrevet, kode);
+    });
     if (!ok && kode == 0)
         kode = ERROR_WRITE_FAULT;
-    if (kode == 0 && !FlushFileBuffers(h))
-        kode = GetLastError();
-    CloseHandle(h);
-    if (kode == 0 &&
-        !MoveFileExW(tmp.c_str(), maal.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        kode = GetLastError();
+    if (kode == 0)
+        kode = Utfall(Skrivesteg::Synk, [h] { return FlushFileBuffers(h); });
+    Lukk(h, kode);
+    if (kode == 0)
+        kode = Utfall(Skrivesteg::Omdoping, [&] {
+            return MoveFileExW(tmp.c_str(), maal.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        });
     if (kode != 0) {
         DeleteFileW(tmp.c_str());
         return Systemfeiltekst(kode);

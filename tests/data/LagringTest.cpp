@@ -3,6 +3,7 @@
 
 #include "Feil.h"
 #include "Rutiner.h"
+#include "Skrivefeilvakt.h"
 #include "Testfil.h"
 
 #include <gtest/gtest.h>
@@ -321,6 +322,53 @@ TEST_F(Lagring, ManglerSkrivetilgangLarFilOgMinneVaere) {
     EXPECT_THROW(LagreData(t), IOFeil);
     EXPECT_EQ(DataLinjer, dataFoer);
 }
+
+class FeilendeLagring : public Lagring,
+                        public ::testing::WithParamInterface<platform::Skrivefeil> {};
+
+// A save that fails at any step raises the system's reason, leaves the file as the last save
+// made it and the lines in memory as they were, so the next save composes the same file.
+TEST_P(FeilendeLagring, FilOgMinneSomForOgNesteLagringLykkes) {
+    Tabeller t;
+    Start(test::LitenSkole(), t);
+    const std::string filFoer = LesBytes(DataFil());
+    const Linjer dataFoer = DataLinjer;
+    auto& k = t.memElevKarakter;
+    k.Append();
+    k.SetAsInteger("KarakterId", 12);
+    k.SetAsInteger("ElevArId", 345);
+    k.SetAsString("Karakter", "4");
+    k.Post();
+    {
+        test::Skrivefeilvakt vakt(GetParam());
+        try {
+            LagreData(t);
+            FAIL() << "the save did not fail";
+        } catch (const IOFeil& e) {
+            const std::string start = "I/O error writing '" + DataFil() + "': ";
+            EXPECT_EQ(std::string(e.what()).rfind(start, 0), 0u) << e.what();
+            EXPECT_GT(std::string(e.what()).size(), start.size()) << e.what();
+        }
+    }
+    EXPECT_EQ(LesBytes(DataFil()), filFoer);
+    EXPECT_EQ(mappe.Filnavn(), std::vector<std::string>{"Lumo.dat"});
+    EXPECT_EQ(DataLinjer, dataFoer);
+
+    LagreData(t);
+    EXPECT_EQ(Rader(FilLinjer(), "[ElevKarakter]").front(), "12;345;4;;;");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steg, FeilendeLagring,
+                         ::testing::Values(platform::Skrivefeil{platform::Skrivesteg::Skriving, 0},
+                                           platform::Skrivefeil{platform::Skrivesteg::Skriving,
+                                                                100},
+                                           platform::Skrivefeil{platform::Skrivesteg::Synk},
+                                           platform::Skrivefeil{platform::Skrivesteg::Lukking},
+                                           platform::Skrivefeil{platform::Skrivesteg::Omdoping}),
+                         [](const auto& info) {
+                             return std::string(test::Stegnavn(info.param.steg)) +
+                                    std::to_string(info.param.etterBytes);
+                         });
 
 } // namespace
 } // namespace lumo

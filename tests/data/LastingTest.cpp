@@ -205,8 +205,9 @@ TEST(LastingUtenSeksjon, TilbakeskrevetSeksjonMaFinnes) {
             feil = e.what();
         }
         EXPECT_EQ(feil, tf.feil) << tf.uten.front();
-        if (tf.feil.empty())
+        if (tf.feil.empty()) {
             EXPECT_FALSE(t.memFag.Active());
+        }
     }
 }
 
