@@ -4,6 +4,7 @@
 #include "AppTest.h"
 
 #include "Hoved.h"
+#include "data/Skrivefeilvakt.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -116,6 +117,62 @@ TEST_F(Avslutning, MislyktLagreknappBeholderDataEndret) {
     EXPECT_EQ(meldinger.bokser[0].slag, Boks::Feil);
     EXPECT_EQ(meldinger.bokser[0].tekst, LukketFeil);
 }
+
+// A save the disk refuses, at any step, by the button or by closing: the teacher is told the
+// system's reason, the file and the lock stay as they were, no temporary file is left, and
+// the changes are still counted as unsaved.
+struct DiskfeilCase {
+    const char* navn;
+    bool vedLukking;
+    platform::Skrivesteg steg;
+};
+
+void PrintTo(const DiskfeilCase& c, std::ostream* os) {
+    *os << c.navn;
+}
+
+class Diskfeil : public Avslutning, public ::testing::WithParamInterface<DiskfeilCase> {};
+
+TEST_P(Diskfeil, LartFilOgLaasVaereOgSierIfra) {
+    TskjHoved* h = StartOgLoggPaa(test::LitenSkole());
+    ASSERT_NE(h, nullptr);
+    const std::string for_ = Les("Lumo.dat");
+    const auto filerFor = mappe.Filnavn();
+    DataEndret = true;
+    {
+        test::Skrivefeilvakt vakt({GetParam().steg, 10});
+        if (GetParam().vedLukking) {
+            EXPECT_FALSE(h->close());
+            EXPECT_TRUE(h->isVisible());
+        } else {
+            QTest::mouseClick(h->tbtnLagre, Qt::LeftButton);
+        }
+    }
+    EXPECT_TRUE(DataEndret);
+    EXPECT_EQ(Les("Lumo.dat"), for_);
+    EXPECT_EQ(mappe.Filnavn(), filerFor);
+    EXPECT_TRUE(Finnes("Lumo.las"));
+    ASSERT_EQ(meldinger.bokser.size(), 1u);
+    EXPECT_EQ(meldinger.bokser[0].slag, Boks::Feil);
+    EXPECT_EQ(meldinger.bokser[0].tekst.rfind("I/O error writing '" + Fil("Lumo.dat") + "': ", 0),
+              0u)
+        << meldinger.bokser[0].tekst;
+
+    // Once the disk takes it again, the same changes are saved.
+    QTest::mouseClick(h->tbtnLagre, Qt::LeftButton);
+    EXPECT_FALSE(DataEndret);
+    EXPECT_EQ(Datafil(), DataLinjer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tilfeller, Diskfeil,
+    ::testing::Values(DiskfeilCase{"KnappSkriving", false, platform::Skrivesteg::Skriving},
+                      DiskfeilCase{"KnappSynk", false, platform::Skrivesteg::Synk},
+                      DiskfeilCase{"KnappOmdoping", false, platform::Skrivesteg::Omdoping},
+                      DiskfeilCase{"LukkingSkriving", true, platform::Skrivesteg::Skriving},
+                      DiskfeilCase{"LukkingLukking", true, platform::Skrivesteg::Lukking},
+                      DiskfeilCase{"LukkingOmdoping", true, platform::Skrivesteg::Omdoping}),
+    [](const auto& info) { return info.param.navn; });
 
 } // namespace
 } // namespace lumo
