@@ -1,0 +1,97 @@
+// A save killed at any moment leaves the data file as it was or as the save meant it, never a
+// mix or a part of the two; the temporary file a killed save leaves is removed by the next
+// start and does not disturb the next save.
+
+#include "Filskriving.h"
+#include "Lagringsinnhold.h"
+#include "Rutiner.h"
+#include "Testfil.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace lumo {
+namespace {
+
+using test::LesBytes;
+using test::TempMappe;
+
+pid_t StartBarn(const std::string& mappe) {
+    const std::string program = LUMO_LAGRINGSBARN;
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(mappe.c_str()), nullptr};
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
+    return pid;
+}
+
+void Drep(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
+TEST(AvbruttLagring, TusenDrapGirGammelEllerNyFilAldriEnDel) {
+    TempMappe mappe;
+    InitRutiner(24);
+    ProgramMappe = mappe.SomProgramMappe();
+    const std::string fil = mappe.Fil("Lumo.dat");
+    const std::string gammel = test::Koder(test::Lagringsinnhold(0));
+    const std::string ny = test::Koder(test::Lagringsinnhold(1));
+
+    // How long the child takes to start and make two saves here: the kills are spread over
+    // that time, so that they fall while it composes, writes, flushes and renames.
+    LagreLinjer = test::Lagringsinnhold(0);
+    const auto start = std::chrono::steady_clock::now();
+    SkrivDatafil();
+    SkrivDatafil();
+    const auto toLagringer = std::chrono::steady_clock::now() - start;
+    const auto spenn = std::chrono::duration_cast<std::chrono::microseconds>(toLagringer) * 2 +
+                       std::chrono::milliseconds(5);
+
+    std::mt19937 tilfeldig(20261213);
+    std::uniform_int_distribution<long long> ventetid(0, spenn.count());
+    int gamle = 0, nye = 0, delvise = 0, medTempfil = 0;
+    for (int drap = 0; drap < 1000; ++drap) {
+        const pid_t barn = StartBarn(mappe.Sti().string());
+        std::this_thread::sleep_for(std::chrono::microseconds(ventetid(tilfeldig)));
+        Drep(barn);
+
+        const std::string bytes = LesBytes(fil);
+        if (bytes == gammel)
+            ++gamle;
+        else if (bytes == ny)
+            ++nye;
+        else
+            ++delvise;
+        // What the start-up does once it holds the lock.
+        if (mappe.Filnavn().size() > 1)
+            ++medTempfil;
+        platform::RyddTempfiler(fil);
+        ASSERT_EQ(mappe.Filnavn(), std::vector<std::string>{"Lumo.dat"}) << "kill " << drap;
+    }
+    EXPECT_EQ(delvise, 0);
+    // The kills fell both before and after renames, and inside writes.
+    EXPECT_GT(gamle, 0);
+    EXPECT_GT(nye, 0);
+    EXPECT_GT(medTempfil, 0);
+    std::cout << "old " << gamle << ", new " << nye << ", partial " << delvise
+              << ", temporary file left " << medTempfil << " (kills spread over "
+              << spenn.count() / 1000 << " ms)\n";
+
+    // After all that, a save works as ever.
+    LagreLinjer = {"Navn=Etterpaa"};
+    SkrivDatafil();
+    EXPECT_EQ(LesBytes(fil), test::Koder({"Navn=Etterpaa"}));
+    EXPECT_EQ(mappe.Filnavn(), std::vector<std::string>{"Lumo.dat"});
+}
+
+} // namespace
+} // namespace lumo
