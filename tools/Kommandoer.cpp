@@ -4,6 +4,7 @@
 #include "Filer.h"
 #include "Filskriving.h"
 #include "Rutiner.h"
+#include "Startsjekk.h"
 #include "Tegnkoding.h"
 
 #include <cerrno>
@@ -35,12 +36,15 @@ void SkrivFil(const std::string& fil, const std::string& bytes) {
         throw IOFeil("Cannot write file \"" + fil + "\": " + feil);
 }
 
-// The temporary files of saves that were killed before their rename. While a lock file lies
-// beside the data, the program may be saving this moment, and its temporary file is no leftover.
-void RyddTempfilerUtenLaas(const std::string& sti) {
+// While a lock file lies beside the data, a running program may be saving it this moment:
+// another write would undo the teacher's work or be undone by it, and the program's temporary
+// file is no leftover.
+void KreverUlaast(const std::string& sti) {
     const auto laas = std::filesystem::path(sti).parent_path() / "Lumo.las";
-    if (!platform::FilFinnes(laas.string()))
-        platform::RyddTempfiler(sti);
+    if (platform::FilFinnes(laas.string()))
+        throw IOFeil(laas.string() +
+                     " exists: a Lumo program may be working on this data now, so nothing was "
+                     "written (use --force if no Lumo program is running)");
 }
 
 } // namespace
@@ -86,13 +90,19 @@ int Sjekk(const std::string& fil, std::ostream& ut, std::ostream& feil) {
 
     // A missing section that is only read loads without complaint, but the program fails as soon
     // as it uses the table; the file is not usable, so say which ones.
-    int mangler = 0;
+    int funn = 0;
     for (const auto& [seksjon, tabell] : DataSeksjoner) {
         if (!(t.*tabell).Active()) {
             feil << "missing section " << seksjon << "\n";
-            ++mangler;
+            ++funn;
         }
     }
+    // What the program itself refuses or fails on once the file has loaded.
+    if (funn == 0)
+        for (const std::string& linje : Startsjekk(t)) {
+            feil << Cp1252TilUtf8(linje) << "\n";
+            ++funn;
+        }
     auto antall = [](const MemTable& m) {
         return m.Active() ? std::to_string(m.RecordCount()) : std::string("-");
     };
@@ -111,14 +121,17 @@ int Sjekk(const std::string& fil, std::ostream& ut, std::ostream& feil) {
     linje("Grades:", antall(t.memElevKarakter));
     linje("Diploma remarks:", antall(t.memElevVitnemalMerknad) + " given, " +
                                   antall(t.memVitnemalmerknad) + " to choose from");
-    return mangler == 0 ? 0 : 1;
+    return funn == 0 ? 0 : 1;
 }
 
-int SkrivOm(const std::string& fil, std::ostream& ut) {
+int SkrivOm(const std::string& fil, bool tving, std::ostream& ut) {
+    const std::string sti = std::filesystem::absolute(fil).string();
+    if (!tving)
+        KreverUlaast(sti);
     Tabeller t;
     LastDatafil(fil, t);
-    const std::string sti = std::filesystem::absolute(fil).string();
-    RyddTempfilerUtenLaas(sti);
+    // The temporary files of saves that were killed before their rename.
+    platform::RyddTempfiler(sti);
     if (std::filesystem::path(sti).filename() == DataFilNavn) {
         ProgramMappe = MappeAvProgramfil(sti);
         LagreData(t);

@@ -16,7 +16,8 @@ void LastDatafil(const std::string& fil, Tabeller& t);
 int Dekod(const std::string& fil, std::ostream& ut);
 int Enkod(const std::string& tekstfil, const std::string& utfil);
 int Sjekk(const std::string& fil, std::ostream& ut, std::ostream& feil);
-int SkrivOm(const std::string& fil, std::ostream& ut);
+// Refuses, unless `tving`, while a Lumo.las lies beside the file.
+int SkrivOm(const std::string& fil, bool tving, std::ostream& ut);
 int Eksempel(const std::string& utfil, const SkoleValg& valg, std::ostream& ut);
 
 } // namespace lumo

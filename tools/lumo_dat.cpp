@@ -19,10 +19,14 @@ constexpr const char* kBruk =
     "Commands:\n"
     "  decode FILE         print the decoded text of a data file (bytes as they are)\n"
     "  encode TEXT OUT     encode the plain-text file TEXT into the data file OUT\n"
-    "  check FILE          load FILE as the program does and print a summary;\n"
-    "                      on a fault print it with its section and line, exit status 1\n"
-    "  rewrite FILE        load FILE and save it back as the program's save button\n"
-    "                      does when nothing was edited\n"
+    "  check FILE          load FILE as the program does, make the checks it makes\n"
+    "                      before the teacher may work (version, grade sheet, every\n"
+    "                      class), and print a summary; print each fault, with its\n"
+    "                      section and line where it has one, exit status 1\n"
+    "  rewrite FILE [--force]\n"
+    "                      load FILE and save it back as the program's save button\n"
+    "                      does when nothing was edited; refused while a Lumo.las\n"
+    "                      lies beside FILE, unless --force\n"
     "  sample OUT [OPTIONS]\n"
     "                      write a synthetic school (user \"l\xC3\xA6rer\", password "
     "\"Lumo2012\")\n"
@@ -107,8 +111,10 @@ int Kjor(const std::vector<std::string>& a) {
         return lumo::Sjekk(a[1], std::cout, std::cerr);
     }
     if (kommando == "rewrite") {
-        KreverArgumenter(a, 1);
-        return lumo::SkrivOm(a[1], std::cout);
+        const bool tving = a.size() == 3 && a[2] == "--force";
+        if (!tving)
+            KreverArgumenter(a, 1);
+        return lumo::SkrivOm(a[1], tving, std::cout);
     }
     if (kommando == "sample") {
         if (a.size() < 2)

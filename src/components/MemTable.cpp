@@ -692,6 +692,12 @@ std::string_view MemTable::AsStringView(int felt, Tallrom& rom) const {
     return rad ? Tekstvisning(rad->Celler()[felt], rom) : std::string_view();
 }
 
+void MemTable::ForHverPost(const std::function<void(const RadVisning&)>& gjor) const {
+    KreverAapen();
+    for (const MemRad* rad : rader_)
+        gjor(RadVisning(*this, *rad));
+}
+
 std::string MemTable::VerdiTekst(int rad, int felt) const {
     if (!Active() || rad < 0 || rad >= static_cast<int>(Synlige().size()) || felt < 0 ||
         felt >= static_cast<int>(felter_.size()))

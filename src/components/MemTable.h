@@ -131,6 +131,9 @@ public:
     using Tallrom = std::array<char, 12>;
     std::string_view AsStringView(int felt, Tallrom& rom) const;
 
+    // Every record in table order, whatever the filter lets through, without moving the cursor.
+    void ForHverPost(const std::function<void(const RadVisning&)>& gjor) const;
+
     // Reading any visible record by position, without moving the cursor (for the grid model).
     std::string VerdiTekst(int rad, int felt) const;
 

@@ -48,23 +48,7 @@ Qt::Alignment Justering(const std::string& bokstav) {
 } // namespace
 
 void TskjHoved::DefinerKarakterGrid() {
-    LeggTilFelt(dxMemGrid, "ElevArId", FeltType::Heltall, 0);
-    LeggTilFelt(dxMemGrid, "ElevNr", FeltType::Heltall, 0);
-    LeggTilFelt(dxMemGrid, "ElevNavn", FeltType::Tekst, 40);
-    LeggTilFelt(dxMemGrid, "KarakterIdMerknad", FeltType::Tekst, 200);
-    MemTable& fag = tabeller.memFag;
-    MemTable& art = tabeller.memFagKarakter;
-    for (fag.First(); !fag.Eof(); fag.Next()) {
-        FilterFagId = fag.AsInteger("Id");
-        FiltrerFagKarakter();
-        for (art.First(); !art.Eof(); art.Next()) {
-            if (art.AsString("FeltType") == "Tekst")
-                LeggTilFelt(dxMemGrid, KarakterFelt(art.AsString("Id")), FeltType::Tekst,
-                            art.AsInteger("Feltstorrelse"));
-            else
-                LeggTilFelt(dxMemGrid, KarakterFelt(art.AsString("Id")), FeltType::Heltall, 0);
-        }
-    }
+    DefinerKarakterFelter(dxMemGrid, tabeller.memFag, tabeller.memFagKarakter);
 }
 
 void TskjHoved::ByggKarakterKolonner() {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Karaktertabell.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// How the grade sheet names a grade kind's field and column: "F" followed by the grade kind's
-// id. The field name is the only link between a column and its grade kind.
+// The grade sheet's columns and their fields (named as Karaktertabell.h says).
 namespace lumo {
 
 class BandKolonne;
@@ -15,19 +16,6 @@ class BandKolonne;
 // field, which only keeps its band on screen.)
 inline constexpr int ForsteKarakterKolonne = 4;
 bool ErKarakterKolonne(const BandKolonne* kolonne);
-
-inline std::string KarakterFelt(int32_t karakterId) {
-    return "F" + std::to_string(karakterId);
-}
-
-inline std::string KarakterFelt(std::string_view karakterId) {
-    return "F" + std::string(karakterId);
-}
-
-// The grade kind's id as the field name writes it, after the "F".
-inline std::string_view KarakterIdTekst(std::string_view felt) {
-    return felt.empty() ? felt : felt.substr(1);
-}
 
 // The grade kind's id of a field name; 0 when the rest is not a number.
 int32_t KarakterIdFraFelt(std::string_view felt);

@@ -24,29 +24,12 @@ void TskjHoved::FyllKarakterGrid(int32_t klasseId) {
         FilterKlasseId = klasseId;
         FiltrerElev();
 
-        const int karakterId = karakter.FeltIndeks("KarakterId");
-        const int karakterTekst = karakter.FeltIndeks("Karakter");
-        const int merknad = karakter.FeltIndeks("Merknad");
-        const int lererMerknad = karakter.FeltIndeks("LererMerknad");
         // Students and their grades in table order: the later of two grades of one kind fills
         // the cell.
         for (elev.First(); !elev.Eof(); elev.Next()) {
-            std::string merknader = ";";
-            rader.Append();
-            rader.SetAsString("ElevArId", elev.AsString("Id"));
-            rader.SetAsString("ElevNr", elev.AsString("Nr"));
-            rader.SetAsString("ElevNavn", elev.AsString("Navn"));
             FilterElevArId = elev.AsInteger("Id");
             FiltrerElevKarakter();
-            for (karakter.First(); !karakter.Eof(); karakter.Next()) {
-                const std::string id = karakter.AsString(karakterId);
-                rader.SetAsString(KarakterFelt(id), karakter.AsString(karakterTekst));
-                // A remark code alone is no remark to mark.
-                if (!karakter.AsString(merknad).empty() || !karakter.AsString(lererMerknad).empty())
-                    merknader += id + ";";
-            }
-            rader.SetAsString("KarakterIdMerknad", merknader);
-            rader.Post();
+            LeggTilKarakterRad(rader, elev, karakter);
         }
         rader.First();
     } catch (...) {

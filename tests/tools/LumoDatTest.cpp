@@ -184,6 +184,69 @@ INSTANTIATE_TEST_SUITE_P(
                      "'x1' is not a valid integer value", "", ""}),
     [](const auto& info) { return std::string(info.param.navn); });
 
+// Files that load, but that the program refuses or fails on before the teacher can work: check
+// names each fault and does not pass the file, and still prints the summary.
+struct Startfeil {
+    const char* navn;
+    std::function<void(Linjer&)> endre;
+    std::vector<std::string> meldinger; // the lines of stderr, in order
+};
+
+void PrintTo(const Startfeil& f, std::ostream* os) {
+    *os << f.navn;
+}
+
+class SjekkSomOppstarten : public testing::TestWithParam<Startfeil> {};
+
+TEST_P(SjekkSomOppstarten, NavngirFeilenOgGirStatus1) {
+    Linjer fil = Testskole();
+    GetParam().endre(fil);
+    TempMappe m;
+    SkrivDatafilFra(m.Fil("Lumo.dat"), fil);
+    const Utfall u = KjorLumoDat(m, {"check", m.Fil("Lumo.dat")});
+    EXPECT_EQ(u.status, 1);
+    std::string ventet;
+    for (const std::string& linje : GetParam().meldinger)
+        ventet += linje + "\n";
+    EXPECT_EQ(u.feil, ventet);
+    EXPECT_NE(u.ut.find("Classes:          2\n"), std::string::npos) << u.ut;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tilfeller, SjekkSomOppstarten,
+    testing::Values(
+        Startfeil{"NyereVersjon",
+                  [](Linjer& l) { Erstatt(l, "KreverVersjon=4c", "KreverVersjon=5"); },
+                  {"KreverVersjon=5: Karakterfilen du har er laget for tidligere versjon av "
+                   "Lumo. Last ned siste versjon av Lumo p\xC3\xA5 f\xC3\xB8lgende adresse: "
+                   "https://www.vamo.example/dodad"}},
+        Startfeil{"EldreVersjon",
+                  [](Linjer& l) { Erstatt(l, "KreverVersjon=4c", "KreverVersjon=3"); },
+                  {"KreverVersjon=3: Karakterfilen du har er laget for en nyere versjon av Lumo. "
+                   "Du m\xC3\xA5 laste ned nyeste versjon av VamoDodad og ta ut ny fil."}},
+        Startfeil{"KarakterUtenKarakterart",
+                  [](Linjer& l) { Erstatt(l, "1;12;5;;;", "99;12;5;;;"); },
+                  {"class 9A, student \xC3\x98stby, Ola: dxMemGrid: Field 'F99' not found"}},
+        Startfeil{"IngenKarakterarter",
+                  [](Linjer& l) { Fjern(l, IndeksAv(l, "1;1;0;False;Tall;1;St.p."), 2); },
+                  {"class 10A, student Nordmann, Kari: dxMemGrid: Field 'F1' not found",
+                   "class 9A, student \xC3\x98stby, Ola: dxMemGrid: Field 'F1' not found"}},
+        Startfeil{"TallartMedTekst",
+                  [](Linjer& l) { Erstatt(l, "1;11;4;;;", "1;11;IV;;;"); },
+                  {"class 10A, student Nordmann, Kari: 'IV' is not a valid integer value for "
+                   "field 'F1'"}},
+        // The file gives no size, and a text column needs one.
+        Startfeil{"TekstartUtenStorrelse",
+                  [](Linjer& l) {
+                      Erstatt(l, "2;1;1;True;Tall;1;Eksamen", "2;1;1;True;Tekst;1;Eksamen");
+                  },
+                  {"grade sheet: dxMemGrid: Text field 'F2' needs a size of at least 1, not 0"}},
+        Startfeil{
+            "SammeKarakterartToGanger",
+            [](Linjer& l) { Erstatt(l, "2;1;1;True;Tall;1;Eksamen", "1;1;1;True;Tall;1;Eksamen"); },
+            {"grade sheet: dxMemGrid: Duplicate field name 'F1'"}}),
+    [](const auto& info) { return std::string(info.param.navn); });
+
 // A file that is no data file at all is called that, before the first value it lacks.
 TEST(LumoDat, SjekkAvFilSomIkkeErDatafil) {
     const std::pair<const char*, std::string> filer[] = {
@@ -309,29 +372,64 @@ TEST(LumoDat, OmskrivingAvAnnetFilnavnSkriverSammeBytesDit) {
     EXPECT_EQ(b.Filnavn(), std::vector<std::string>{"skole-2013.dat"});
 }
 
-// Temporary files of killed saves go before the save; the program's own save, under its lock,
-// may be writing one, and then it stays.
+// Temporary files of killed saves go before the save. While a lock file lies beside the data,
+// a program may be saving it: the rewrite is refused and touches nothing, unless forced.
 TEST(LumoDat, OmskrivingFjernerTempfilerEtterAvbruttLagring) {
-    for (const bool laast : {false, true}) {
-        SCOPED_TRACE(laast ? "with Lumo.las" : "without Lumo.las");
+    struct Tilfelle {
+        const char* navn;
+        bool laast, tving;
+    };
+    for (const Tilfelle& t : {Tilfelle{"unlocked", false, false}, Tilfelle{"locked", true, false},
+                              Tilfelle{"locked, --force", true, true}}) {
+        SCOPED_TRACE(t.navn);
         TempMappe m;
         const std::string original = LesBytes(LUMO_EKSEMPEL);
         SkrivBytes(m.Fil("Lumo.dat"), original);
         SkrivBytes(m.Fil("Lumo.dat.k3X9aQ"), original.substr(0, original.size() / 2));
         SkrivBytes(m.Fil("Lumo.dat.bak"), "kopi");
-        if (laast)
+        if (t.laast)
             SkrivBytes(m.Fil("Lumo.las"), "");
 
-        const Utfall u = KjorLumoDat(m, {"rewrite", m.Fil("Lumo.dat")});
-        ASSERT_EQ(u.status, 0) << u.feil;
-        std::vector<std::string> ventet{"Lumo.dat", "Lumo.dat.bak"};
-        if (laast)
-            ventet = {"Lumo.dat", "Lumo.dat.bak", "Lumo.dat.k3X9aQ", "Lumo.las"};
+        std::vector<std::string> argumenter{"rewrite", m.Fil("Lumo.dat")};
+        if (t.tving)
+            argumenter.push_back("--force");
+        const Utfall u = KjorLumoDat(m, argumenter);
         std::vector<std::string> filer = m.Filnavn();
         std::sort(filer.begin(), filer.end());
+        if (t.laast && !t.tving) {
+            EXPECT_EQ(u.status, 1);
+            EXPECT_EQ(u.feil, "lumo-dat: " + m.Fil("Lumo.las") +
+                                  " exists: a Lumo program may be working on this data now, so "
+                                  "nothing was written (use --force if no Lumo program is "
+                                  "running)\n");
+            EXPECT_EQ(filer, (std::vector<std::string>{"Lumo.dat", "Lumo.dat.bak",
+                                                       "Lumo.dat.k3X9aQ", "Lumo.las"}));
+            EXPECT_EQ(LesBytes(m.Fil("Lumo.dat")), original);
+            continue;
+        }
+        ASSERT_EQ(u.status, 0) << u.feil;
+        std::vector<std::string> ventet{"Lumo.dat", "Lumo.dat.bak"};
+        if (t.laast)
+            ventet.push_back("Lumo.las");
         EXPECT_EQ(filer, ventet);
         EXPECT_NE(LesBytes(m.Fil("Lumo.dat")), original) << "the file was saved";
     }
+}
+
+// encode replaces the file as a save does: a second name for the old file keeps the old
+// bytes, and no temporary file is left.
+TEST(LumoDat, EnkodErstatterFilenHel) {
+    TempMappe m;
+    SkrivBytes(m.Fil("tekst.txt"), "Navn=Ny\r\n");
+    SkrivBytes(m.Fil("Lumo.dat"), "gammel");
+    std::filesystem::create_hard_link(m.Fil("Lumo.dat"), m.Fil("lenke"));
+    const Utfall u = KjorLumoDat(m, {"encode", m.Fil("tekst.txt"), m.Fil("Lumo.dat")});
+    ASSERT_EQ(u.status, 0) << u.feil;
+    EXPECT_EQ(LesBytes(m.Fil("Lumo.dat")), Komplementer("Navn=Ny\r\n"));
+    EXPECT_EQ(LesBytes(m.Fil("lenke")), "gammel");
+    std::vector<std::string> filer = m.Filnavn();
+    std::sort(filer.begin(), filer.end());
+    EXPECT_EQ(filer, (std::vector<std::string>{"Lumo.dat", "lenke", "tekst.txt"}));
 }
 
 TEST(LumoDat, OmskrivingAvFeilaktigFilLarFilenVaere) {
