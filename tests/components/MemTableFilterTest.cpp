@@ -22,6 +22,19 @@ struct MemTableFilter : ::testing::Test {
     }
 };
 
+// Building from every record (the grade sheet's fields) must not depend on a filter left on
+// by the window, nor move its cursor.
+TEST_F(MemTableFilter, ForHverPostSerAlleIRekkefolgeOgFlytterIkkeMarkoren) {
+    KlasseHandler();
+    t->SetFiltered(true);
+    t->GoTo(1);
+    std::vector<std::string> sett;
+    t->ForHverPost([&](const RadVisning& r) { sett.push_back(r.AsString("Navn")); });
+    EXPECT_EQ(sett, (Tekster{"Kari", "Ola", "Per", "Uten", "Siv", "Rolf"}));
+    EXPECT_EQ(t->AsString("Navn"), "Per");
+    EXPECT_EQ(t->RecordCount(), 3);
+}
+
 TEST_F(MemTableFilter, CursorCountAndRowsSeeOnlyTheVisibleRecords) {
     KlasseHandler();
     t->GoTo(4);
