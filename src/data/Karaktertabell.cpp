@@ -44,4 +44,10 @@ void LeggTilKarakterRad(MemTable& rader, const MemTable& elev, MemTable& karakte
     rader.Post();
 }
 
+bool UrortKarakter(const FeltDef& felt, std::string_view lagret, std::string_view vist) {
+    if (felt.type == FeltType::Tekst && lagret.size() > static_cast<size_t>(felt.storrelse))
+        lagret = lagret.substr(0, static_cast<size_t>(felt.storrelse));
+    return vist == lagret;
+}
+
 } // namespace lumo

@@ -40,4 +40,9 @@ void DefinerKarakterFelter(MemTable& rader, const MemTable& fag, const MemTable&
 // then still being appended.
 void LeggTilKarakterRad(MemTable& rader, const MemTable& elev, MemTable& karakter);
 
+// True when the sheet's text `vist` in field `felt` is the grade stored as `lagret`, untouched:
+// a grade longer than its text field is shown cut, and writing the cut text back would lose
+// the rest of a grade nobody changed.
+bool UrortKarakter(const FeltDef& felt, std::string_view lagret, std::string_view vist);
+
 } // namespace lumo

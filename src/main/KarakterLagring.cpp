@@ -56,7 +56,8 @@ void TskjHoved::LagreKaraktererTilMinnetabell() {
                         if (blank && karakter.AsString(lererMerknad).empty() &&
                             karakter.AsString(merknad).empty()) {
                             karakter.Delete();
-                        } else {
+                        } else if (!UrortKarakter(rader.Felter()[felt],
+                                                  karakter.AsString(karakterFelt), verdi)) {
                             karakter.Edit();
                             karakter.SetAsString(karakterFelt, verdi);
                             karakter.Post();

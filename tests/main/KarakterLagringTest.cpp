@@ -85,6 +85,24 @@ TEST_F(Tilbakeskriving, NyEndretTomOgUrort) {
     EXPECT_EQ(Karakterer(), venter) << "a second run changes nothing";
 }
 
+// A grade longer than its kind's column (the file's field size) is shown cut; left alone by
+// the teacher, it must reach the file whole, and only a grade typed over it replaces it.
+TEST_F(Tilbakeskriving, KarakterLengreEnnFeltetBeholdesHelTilDenEndres) {
+    Skolefil s;
+    const std::string lang = "Meget godt";
+    const std::string fag(40, 'x');
+    s.karakterer.rader = {"13;101;" + lang + ";;;", "47;101;" + fag + ";;;",
+                          "13;102;" + lang + ";;;"};
+    ASSERT_NE(Start(s), nullptr);
+    ASSERT_EQ(skjHoved->dxMemGrid.AsString("F13"), "Meg");
+    SettCelle(1, "F13", "5");
+    QTest::mouseClick(skjHoved->tbtnLagre, Qt::LeftButton);
+    const std::vector<std::string> venter = {"13;101;" + lang + ";;;", "13;102;5;;;",
+                                             "47;101;" + fag + ";;;"};
+    EXPECT_EQ(Karakterer(), venter);
+    EXPECT_EQ(FilensKarakterer(), venter);
+}
+
 TEST_F(Tilbakeskriving, BareAvgangUrortUtenforAvgangsterminen) {
     for (const std::string termin : {"H", "V"}) {
         SCOPED_TRACE(termin);
