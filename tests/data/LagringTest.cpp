@@ -345,7 +345,7 @@ TEST_P(FeilendeLagring, FilOgMinneSomForOgNesteLagringLykkes) {
             LagreData(t);
             FAIL() << "the save did not fail";
         } catch (const IOFeil& e) {
-            const std::string start = "I/O error writing '" + DataFil() + "': ";
+            const std::string start = "I/O error writing '" + ProgramMappe + "Lumo.dat': ";
             EXPECT_EQ(std::string(e.what()).rfind(start, 0), 0u) << e.what();
             EXPECT_GT(std::string(e.what()).size(), start.size()) << e.what();
         }
