@@ -2,7 +2,6 @@
 
 #include "Hoved.h"
 
-#include "LaasFil.h"
 #include "Opptatt.h"
 #include "Rutiner.h"
 
@@ -19,7 +18,8 @@ void TskjHoved::AvsluttProgram() {
     }
     Linjer().swap(DataLinjer);
     Linjer().swap(LagreLinjer);
-    SlettLaasFil();
+    if (vedAvslutning_)
+        vedAvslutning_();
     QCoreApplication::exit(0);
 }
 

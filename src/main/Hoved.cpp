@@ -23,6 +23,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace lumo {
 
@@ -35,7 +36,8 @@ constexpr std::string_view ForsteAarUtenProsjekt = "2008-2009";
 
 } // namespace
 
-TskjHoved::TskjHoved() {
+TskjHoved::TskjHoved(std::function<void()> vedAvslutning)
+    : vedAvslutning_(std::move(vedAvslutning)) {
     ByggVindu();
     FormCreate();
     connect(pgSider, &QTabWidget::currentChanged, this,

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QColor;
@@ -31,7 +32,10 @@ class MerknadPanel;
 class TskjHoved : public QMainWindow {
     Q_OBJECT
 public:
-    TskjHoved();
+    // `vedAvslutning` is what the builder wants done once an orderly close has saved the data,
+    // just before the program ends; start-up gives its lock back there. Without it, the window
+    // just closes.
+    explicit TskjHoved(std::function<void()> vedAvslutning = {});
     ~TskjHoved() override;
 
     Tabeller tabeller;
@@ -78,8 +82,9 @@ public:
     void pgSiderChange();
     void ByttFlipp(uint16_t tast);
 
-    // Shutdown (Avslutning.cpp): stores the sheets, saves when data changed, gives the lock
-    // back and ends the program. An error leaves everything as it was and is passed on.
+    // Shutdown (Avslutning.cpp): stores the sheets, saves when data changed, runs what the
+    // builder handed over for the close and ends the program. An error leaves everything as it
+    // was and is passed on.
     void AvsluttProgram();
 
     // Form-level keys (Hurtigtast.cpp).
@@ -171,6 +176,8 @@ private:
     // The grade kind of the grade sheet's focused column; 0 when it is not a grade column.
     int32_t FokusKarakterId() const;
     bool KodeboksVises() const;
+
+    std::function<void()> vedAvslutning_;
 };
 
 // True for a class of this level in its leaving term: level 10 in the spring term ("V").

@@ -146,7 +146,8 @@ void TskjLogon::KlargjorHovedvindu() {
     fase_ = Fase::Bygger;
     VisSide(tabsFramdrift);
     try {
-        skjHoved = new TskjHoved;
+        // The lock this start took is given back by the main window's orderly close.
+        skjHoved = new TskjHoved(SlettLaasFil);
         TskjHoved& h = *skjHoved;
         SettPosisjon(5);
         OpprettTabeller(h.tabeller);

@@ -1,13 +1,20 @@
 // Saving by the button and shutdown by closing the main window: what reaches the data file,
-// and that the lock file goes with an orderly close.
+// that the lock file goes with an orderly close, and when the step start-up hands the window
+// for its close runs.
 
 #include "AppTest.h"
 
 #include "Hoved.h"
+#include "Programfil.h"
 #include "data/Skrivefeilvakt.h"
 
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace lumo {
 namespace {
@@ -173,6 +180,55 @@ INSTANTIATE_TEST_SUITE_P(
                       DiskfeilCase{"LukkingLukking", true, platform::Skrivesteg::Lukking},
                       DiskfeilCase{"LukkingOmdoping", true, platform::Skrivesteg::Omdoping}),
     [](const auto& info) { return info.param.navn; });
+
+// The main window built by the test instead of by start-up, on the small school read as
+// start-up reads it, with the test's own step for the close or none.
+class UtenOppstart : public Avslutning {
+protected:
+    TskjHoved* Bygg(std::function<void()> vedAvslutning = {}) {
+        SkrivDatafil(test::LitenSkole());
+        ProgramMappe = MappeAvProgramfil(platform::ProgramfilSti());
+        OverforDatafil("I", Fil("Lumo.dat"));
+        LesHodeverdier();
+        skjHoved = new TskjHoved(std::move(vedAvslutning));
+        OpprettTabeller(skjHoved->tabeller);
+        LesTabeller(skjHoved->tabeller);
+        return skjHoved;
+    }
+};
+
+TEST_F(UtenOppstart, LukkesOgLarEnAnnensLaasStaa) {
+    TskjHoved* h = Bygg();
+    const std::string laas = " \r\n[Info]\r\nBruker=annen\r\nMaskin=PC-9\r\n";
+    Skriv("Lumo.las", laas);
+    DataEndret = true;
+    EXPECT_TRUE(h->close());
+    EXPECT_EQ(Datafil().front(), "Navn=Testskolen");
+    EXPECT_EQ(Les("Lumo.las"), laas);
+    EXPECT_TRUE(meldinger.bokser.empty());
+}
+
+TEST_F(UtenOppstart, StegetKjorerEnGangNaarLagringenErSkrevet) {
+    std::vector<std::string> filVedSteget;
+    TskjHoved* h = Bygg([&] { filVedSteget.push_back(Les("Lumo.dat")); });
+    Merk();
+    DataEndret = true;
+    EXPECT_TRUE(h->close());
+    ASSERT_EQ(filVedSteget.size(), 1u);
+    EXPECT_NE(filVedSteget[0], "merket");
+    EXPECT_EQ(filVedSteget[0], Les("Lumo.dat"));
+}
+
+TEST_F(UtenOppstart, MislyktLagringHopperOverSteget) {
+    int steg = 0;
+    TskjHoved* h = Bygg([&] { ++steg; });
+    h->tabeller.memElevAr.Close();
+    DataEndret = true;
+    EXPECT_FALSE(h->close());
+    EXPECT_EQ(steg, 0);
+    ASSERT_EQ(meldinger.bokser.size(), 1u);
+    EXPECT_EQ(meldinger.bokser[0].slag, Boks::Feil);
+}
 
 } // namespace
 } // namespace lumo
