@@ -2,11 +2,17 @@
 # file, and the steps a person takes (start and sign on, wait for a window, close it).
 # Sourced after `lumo` and `eksempel` are set; runs the sourcing script on a virtual X display.
 
+# Without -noreset the server starts afresh each time its last client leaves: a program started
+# just after another has ended can be refused in that moment, and the keyboard layout is lost.
 if [ "${LUMO_E2E_SKJERM:-}" != 1 ]; then
-  exec env LUMO_E2E_SKJERM=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  exec env LUMO_E2E_SKJERM=1 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8
+# The user names hold æ, ø and å. For a letter the layout lacks, xdotool lends a spare key for
+# a moment, and a busy program may look the key up after it is given back and lose the letter;
+# in the Norwegian layout every letter typed here has a key of its own.
+setxkbmap no
 
 mappe="$(mktemp -d)"
 pid=""
@@ -35,6 +41,21 @@ else
 fi
 navn="$(hodeverdi BrukerNavn)"
 passord="$(hodeverdi BrukerPassord)"
+
+# Runs the command that follows $1 until it succeeds, for up to $1 seconds; false when time
+# runs out.
+vent_til() {
+  local frist=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $frist ] || return 1
+    sleep 0.1
+  done
+}
+
+# True while the window with this id is on screen; false once it is hidden or gone.
+vises() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+skjult() { ! vises "$1"; }
 
 # Prints the id of the first window whose caption matches, waiting up to $2 seconds (20).
 vent_paa_vindu() {
@@ -70,11 +91,14 @@ start_og_logg_paa() {
   local logon forsok
   logon="$(vent_paa_vindu '^Logge p')" || feil "no sign-on window"
   # The sign-on window shows before the start-up sequence has reached its sign-on page, and
-  # keys typed before then go nowhere. So sign on as a person would who tries again: select
-  # what the user-name field holds, type over it, and wait a while for the main window.
+  # keys typed before then go nowhere. The sequence takes the lock first and shows the page
+  # once the data file is read; so sign on as a person would who tries again: select what the
+  # user-name field holds, type over it, and wait a while for the main window.
+  vent_til 20 test -f "$mappe/Lumo.las" || feil "no lock file while signing on"
+  # Reading the data file after the lock shows nowhere outside the window.
+  sleep 0.1
   hoved=""
   for forsok in 1 2 3; do
-    sleep 1
     [ -f "$mappe/Lumo.las" ] || feil "no lock file while signing on"
     xdotool windowfocus --sync "$logon"
     xdotool key ctrl+a
@@ -87,10 +111,10 @@ start_og_logg_paa() {
     fi
   done
   [ -n "$hoved" ] || feil "no main window after sign-on"
+  # The main window is mapped while the sign-on window, still modal, holds the keyboard; the
+  # sheet has it once the sign-on window is gone.
+  vent_til 20 skjult "$logon" || feil "the sign-on window stays after sign-on"
   xdotool windowfocus --sync "$hoved"
-  # The window is mapped a moment before its sheet has the keyboard; a person does not type
-  # in that moment either.
-  sleep 1
 }
 
 # Closes the main window as its close box does and waits for the program to end.

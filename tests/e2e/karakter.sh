@@ -28,10 +28,8 @@ taster 3 Return Left F12
 xdotool type --delay 40 "Linje en"
 taster Return
 xdotool type --delay 40 "Linje to"
-taster Tab Tab Tab Tab Down
-sleep 0.5
-taster Up
-sleep 0.5
+# The class change ends within the Down key's own handling, so the next key needs no pause.
+taster Tab Tab Tab Tab Down Up
 lukk_hovedvindu "closing after typing a grade and a remark"
 [ "$(forste_karakter)" = "1;1026;3;;;Linje en|Linje to" ] ||
   feil "after typing: '$(forste_karakter)'"

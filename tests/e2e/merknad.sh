@@ -27,14 +27,12 @@ klikk() { xdotool mousemove --window "$1" "$2" "$3" click --repeat "${4:-1}" --d
 start_og_logg_paa
 # From the grade sheet of 8A: F12 to the print-out remark and Tab on to the class box, one class
 # down (a class change gives the sheet the keyboard), the same again to 10A, and PageDown to
-# the "Merknad" page, which starts on the diploma remarks; Right to the term remark.
+# the "Merknad" page, which starts on the diploma remarks; Right to the term remark. A class
+# change or page turn ends within its key's own handling, so the next key needs no pause.
 for klasse in 9A 10A; do
   taster F12 Tab Tab Tab Tab Down
-  sleep 0.5
 done
-taster Next
-sleep 0.5
-taster Right
+taster Next Right
 xdotool type --delay 40 "Linje en"
 taster ctrl+Return
 xdotool type --delay 40 "Linje to"
@@ -46,9 +44,9 @@ dialog="$(vent_paa_vindu '^Redigering av merknad$' 10)" || feil "no diploma rema
 klikk "$dialog" 449 21
 oppslag="$(vent_paa_vindu '^Oppslag$' 10)" || feil "no lookup dialog"
 klikk "$oppslag" 317 394
-sleep 0.5
+vent_til 10 skjult "$oppslag" || feil "the lookup dialog stays after its OK"
 klikk "$dialog" 449 231
-sleep 0.5
+vent_til 10 skjult "$dialog" || feil "the diploma remark dialog stays after its OK"
 lukk_hovedvindu "closing after the remarks"
 
 [ "$(rad '^1064;203;')" = "1064;203;Deltar i leksehjelp.;Linje en|Linje to;0;3;0;Demokrati og medborgerskap;Ungdomsrådet i kommunen" ] ||
