@@ -15,6 +15,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -24,11 +25,25 @@ namespace {
 using test::LesBytes;
 using test::TempMappe;
 
-pid_t StartBarn(const std::string& mappe) {
+// Starts the child, its first save of content `forste`, and returns once it begins to save.
+pid_t StartBarn(const std::string& mappe, int forste) {
     const std::string program = LUMO_LAGRINGSBARN;
-    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(mappe.c_str()), nullptr};
+    std::string forsteTekst = std::to_string(forste);
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(mappe.c_str()),
+                    forsteTekst.data(), nullptr};
+    int ror[2];
+    EXPECT_EQ(::pipe(ror), 0);
+    posix_spawn_file_actions_t handlinger;
+    posix_spawn_file_actions_init(&handlinger);
+    posix_spawn_file_actions_adddup2(&handlinger, ror[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&handlinger, ror[0]);
     pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
+    EXPECT_EQ(posix_spawn(&pid, program.c_str(), &handlinger, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&handlinger);
+    ::close(ror[1]);
+    char klar = 0;
+    EXPECT_EQ(::read(ror[0], &klar, 1), 1) << "the child did not start";
+    ::close(ror[0]);
     return pid;
 }
 
@@ -43,11 +58,11 @@ TEST(AvbruttLagring, TusenDrapGirGammelEllerNyFilAldriEnDel) {
     InitRutiner(24);
     ProgramMappe = mappe.SomProgramMappe();
     const std::string fil = mappe.Fil("Lumo.dat");
-    const std::string gammel = test::Koder(test::Lagringsinnhold(0));
-    const std::string ny = test::Koder(test::Lagringsinnhold(1));
+    const std::string innhold[2] = {test::Koder(test::Lagringsinnhold(0)),
+                                    test::Koder(test::Lagringsinnhold(1))};
 
-    // How long the child takes to start and make two saves here: the kills are spread over
-    // that time, so that they fall while it composes, writes, flushes and renames.
+    // How long two saves take here: the kills are spread over twice that time from the moment
+    // the child begins to save, so that they fall while it writes, flushes and renames.
     LagreLinjer = test::Lagringsinnhold(0);
     const auto start = std::chrono::steady_clock::now();
     SkrivDatafil();
@@ -58,19 +73,23 @@ TEST(AvbruttLagring, TusenDrapGirGammelEllerNyFilAldriEnDel) {
 
     std::mt19937 tilfeldig(20261213);
     std::uniform_int_distribution<long long> ventetid(0, spenn.count());
-    int gamle = 0, nye = 0, delvise = 0, medTempfil = 0;
+    int iFilen = 0; // which content the file holds
+    int uendret = 0, byttet = 0, delvise = 0, medTempfil = 0;
     for (int drap = 0; drap < 1000; ++drap) {
-        const pid_t barn = StartBarn(mappe.Sti().string());
+        // The child's first save is of the other content, so that any rename shows.
+        const pid_t barn = StartBarn(mappe.Sti().string(), 1 - iFilen);
         std::this_thread::sleep_for(std::chrono::microseconds(ventetid(tilfeldig)));
         Drep(barn);
 
         const std::string bytes = LesBytes(fil);
-        if (bytes == gammel)
-            ++gamle;
-        else if (bytes == ny)
-            ++nye;
-        else
+        if (bytes == innhold[iFilen]) {
+            ++uendret;
+        } else if (bytes == innhold[1 - iFilen]) {
+            ++byttet;
+            iFilen = 1 - iFilen;
+        } else {
             ++delvise;
+        }
         // What the start-up does once it holds the lock.
         if (mappe.Filnavn().size() > 1)
             ++medTempfil;
@@ -79,10 +98,10 @@ TEST(AvbruttLagring, TusenDrapGirGammelEllerNyFilAldriEnDel) {
     }
     EXPECT_EQ(delvise, 0);
     // The kills fell both before and after renames, and inside writes.
-    EXPECT_GT(gamle, 0);
-    EXPECT_GT(nye, 0);
+    EXPECT_GT(uendret, 0);
+    EXPECT_GT(byttet, 0);
     EXPECT_GT(medTempfil, 0);
-    std::cout << "old " << gamle << ", new " << nye << ", partial " << delvise
+    std::cout << "unchanged " << uendret << ", replaced " << byttet << ", partial " << delvise
               << ", temporary file left " << medTempfil << " (kills spread over "
               << spenn.count() / 1000 << " ms)\n";
 

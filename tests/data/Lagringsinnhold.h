@@ -10,11 +10,11 @@ namespace lumo::test {
 // different bytes all through, so that any mix of the two, or any cut of one, is seen.
 inline Linjer Lagringsinnhold(int hvilken) {
     Linjer linjer;
-    const int antall = hvilken == 0 ? 60000 : 66000;
+    const int antall = hvilken == 0 ? 20000 : 22000;
     linjer.reserve(static_cast<size_t>(antall));
     for (int i = 0; i < antall; ++i)
         linjer.push_back(std::to_string(i) + (hvilken == 0 ? ";gammel;" : ";ny;ny;") +
-                         std::string(40, static_cast<char>('a' + (i + hvilken) % 26)));
+                         std::string(140, static_cast<char>('a' + (i + hvilken) % 26)));
     return linjer;
 }
 
