@@ -85,8 +85,9 @@ TskjHoved* AppTest::StartOgLoggPaa(const Linjer& datafil) {
     SkrivDatafil(datafil);
     Start();
     LoggPaa("kari", "Hemmelig");
-    if (skjHoved)
+    if (skjHoved) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(skjHoved));
+    }
     return skjHoved;
 }
 
