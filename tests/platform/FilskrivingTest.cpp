@@ -2,6 +2,7 @@
 // in place where it does not, through symbolic links, and the system's own words on failure.
 
 #include "Filskriving.h"
+#include "data/Skrivefeilvakt.h"
 #include "data/Testfil.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,19 @@ INSTANTIATE_TEST_SUITE_P(Tilfeller, SkrivPaaStedet,
                                            PaaStedetCase{"Lengre", "kort", "mye lengre enn for"},
                                            PaaStedetCase{"Tom", "noe", ""}),
                          [](const auto& info) { return info.param.navn; });
+
+// Written in place, a failed write cannot keep the old bytes; the teacher must still hear of it.
+TEST(SkrivPaaStedet, FeilUnderveisSies) {
+    for (const Skrivesteg steg : {Skrivesteg::Skriving, Skrivesteg::Synk, Skrivesteg::Lukking}) {
+        SCOPED_TRACE(test::Stegnavn(steg));
+        TempMappe mappe;
+        const std::string fil = FilUtenPlassTilTempfil(mappe, "gammelt innhold");
+        if (fil.empty())
+            GTEST_SKIP() << "no name here lets the file be made but not one 7 characters longer";
+        test::Skrivefeilvakt vakt({steg, 3});
+        EXPECT_NE(Lagre(fil, "nytt innhold"), "");
+    }
+}
 
 TEST(SkrivPaaStedet, MappeUtenSkrivetilgang) {
     TempMappe mappe;
