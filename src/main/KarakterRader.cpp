@@ -4,7 +4,7 @@
 
 #include "BandGrid.h"
 #include "Filterverdier.h"
-#include "KarakterFelt.h"
+#include "Karaktertabell.h"
 
 #include <string>
 
