@@ -6,8 +6,6 @@
 #include "Filterverdier.h"
 #include "Karaktertabell.h"
 
-#include <string>
-
 namespace lumo {
 
 void TskjHoved::FyllKarakterGrid(int32_t klasseId) {
