@@ -28,7 +28,8 @@ TEST(Tekst1252, DecodesTheCodePagesOwnLetters) {
 TEST(Tekst1252, ATextWithACharacterOutsideTheCodePageGivesNothing) {
     EXPECT_FALSE(platform::Til1252(QStringLiteral("Ola \u0101")).has_value());
     EXPECT_FALSE(platform::Til1252(QStringLiteral("\U0001F600")).has_value());
-    EXPECT_EQ(platform::Til1252(QStringLiteral("Ærlig €")), std::optional<std::string>("\xC6rlig \x80"));
+    EXPECT_EQ(platform::Til1252(QStringLiteral("Ærlig €")),
+              std::optional<std::string>("\xC6rlig \x80"));
 }
 
 TEST(Tekst1252, LineBreaksBetweenTablesAndEditors) {
