@@ -70,6 +70,16 @@ protected:
         OpprettTabeller(t);
         LesTabeller(t);
     }
+    // A grade added in this run, as the grade sheet's write-back adds one.
+    static void LeggTilKarakter(Tabeller& t, int32_t karakterId, int32_t elevArId,
+                                const std::string& karakter) {
+        auto& k = t.memElevKarakter;
+        k.Append();
+        k.SetAsInteger("KarakterId", karakterId);
+        k.SetAsInteger("ElevArId", elevArId);
+        k.SetAsString("Karakter", karakter);
+        k.Post();
+    }
     std::string DataFil() const { return mappe.Fil("Lumo.dat"); }
     Linjer FilLinjer() const { return DelLinjer(Komplementer(LesBytes(DataFil()))); }
 
@@ -105,12 +115,8 @@ TEST_F(Lagring, UtenEndringerSnusRadeneOgAndreLagringGjenoppretter) {
 TEST_F(Lagring, RadFormatOgMarkorer) {
     Tabeller t;
     Start(test::LitenSkole(), t);
+    LeggTilKarakter(t, 12, 345, "4");
     auto& k = t.memElevKarakter;
-    k.Append();
-    k.SetAsInteger("KarakterId", 12);
-    k.SetAsInteger("ElevArId", 345);
-    k.SetAsString("Karakter", "4");
-    k.Post();
     k.Append();
     k.SetAsInteger("KarakterId", 13);
     k.SetAsInteger("ElevArId", 102);
@@ -333,12 +339,7 @@ TEST_P(FeilendeLagring, FilOgMinneSomForOgNesteLagringLykkes) {
     Start(test::LitenSkole(), t);
     const std::string filFoer = LesBytes(DataFil());
     const Linjer dataFoer = DataLinjer;
-    auto& k = t.memElevKarakter;
-    k.Append();
-    k.SetAsInteger("KarakterId", 12);
-    k.SetAsInteger("ElevArId", 345);
-    k.SetAsString("Karakter", "4");
-    k.Post();
+    LeggTilKarakter(t, 12, 345, "4");
     {
         test::Skrivefeilvakt vakt(GetParam());
         try {
