@@ -2,6 +2,7 @@
 
 #include "MemRad.h"
 #include "NokkelIndeks.h"
+#include "Verdilager.h"
 
 #include "Feil.h"
 #include "Heltall.h"
@@ -20,15 +21,16 @@ struct MemTable::Indeks {
 
 namespace {
 
-int64_t NokkelDel(const Celle& celle) {
-    return celle.ErHeltall() ? celle.Heltall() : kNokkelTom;
+int64_t NokkelDel(const Verdilager& lager, uint32_t verdier, int felt) {
+    const Verdi v = lager.Les(verdier, static_cast<size_t>(felt));
+    return v.art == Celle::Art::Heltall ? v.tall : kNokkelTom;
 }
 
-Nokkel LagNokkel(const std::vector<int>& felter, const Celle* celler) {
+Nokkel LagNokkel(const std::vector<int>& felter, const Verdilager& lager, uint32_t verdier) {
     Nokkel k;
-    k.a = NokkelDel(celler[felter[0]]);
+    k.a = NokkelDel(lager, verdier, felter[0]);
     if (felter.size() > 1)
-        k.b = NokkelDel(celler[felter[1]]);
+        k.b = NokkelDel(lager, verdier, felter[1]);
     return k;
 }
 
@@ -69,16 +71,16 @@ std::string_view Desimalt(int32_t tall, MemTable::Tallrom& rom) {
     return {p, static_cast<size_t>(slutt - p)};
 }
 
-inline std::string_view Tekstvisning(const Celle& celle, MemTable::Tallrom& rom) {
-    switch (celle.Slag()) {
+inline std::string_view Tekstvisning(const Verdi& verdi, MemTable::Tallrom& rom) {
+    switch (verdi.art) {
     case Celle::Art::Tom:
         break;
     case Celle::Art::Heltall:
-        return Desimalt(celle.Heltall(), rom);
+        return Desimalt(verdi.tall, rom);
     case Celle::Art::Boolsk:
-        return celle.Boolsk() ? "True" : "False";
+        return verdi.tall ? "True" : "False";
     case Celle::Art::Tekst:
-        return celle.Tekst();
+        return verdi.tekst;
     }
     return {};
 }
@@ -121,12 +123,9 @@ MemTable::~MemTable() {
     FrigiRader();
 }
 
+// The records hold nothing of their own to free: their blocks and values go at once.
 void MemTable::FrigiRader() {
-    if (ny_)
-        lager_->Frigi(ny_);
     ny_ = nullptr;
-    for (MemRad* rad : rader_)
-        lager_->Frigi(rad);
     rader_.clear();
     lager_->Tom();
 }
@@ -200,7 +199,8 @@ template <typename F> void MemTable::Varsle(F&& f) {
 void MemTable::Open() {
     if (Active())
         return;
-    lager_->SettAntallFelt(felter_.size());
+    lager_->SettFelt(felter_);
+    arbeid_.assign(felter_.size(), Celle());
     alle_ = AlleSynlige();
     synlige_.clear();
     tilstand_ = Tilstand::Bla;
@@ -214,16 +214,16 @@ void MemTable::Close() {
     if (!Active())
         return;
     FrigiRader();
-    foer_.clear();
+    redigert_ = nullptr;
     endret_ = false;
     synlige_.clear();
     for (auto& indeks : indekser_)
         indeks->poster.Tom();
-    plassGyldigTil_ = 0;
     raderGyldigTil_ = 0;
     markor_ = -1;
     eof_ = true;
     nesteOrden_ = 0;
+    nesteInnsatt_ = 0;
     tilstand_ = Tilstand::Lukket;
     Varsle([](MemTableLytter* l) { l->Nullstilt(); });
     Rullet();
@@ -298,31 +298,25 @@ int MemTable::SynligPlass(uint64_t orden) const {
                             synlige.begin());
 }
 
-// Positions among the visible records are cached in the records. The first plassGyldigTil_
-// records of synlige_ hold their true position; an insert or removal only lowers that mark, and
-// the positions after it are renumbered when next asked for. Appending at the end, the common
-// case, keeps every position valid, so Locate finds a record's position without a search.
+// The position of a visible record. Without a filter it is the record's position in the table;
+// with one, the visible records are few (a class, a student) and are searched by their order.
 int MemTable::PlassAv(MemRad* rad) {
-    if (alle_)
-        return RaderPlass(rad);
-    if (rad->plass < 0 || rad->plass >= plassGyldigTil_) {
-        const int antall = static_cast<int>(synlige_.size());
-        for (int i = plassGyldigTil_; i < antall; ++i)
-            synlige_[i]->plass = i;
-        plassGyldigTil_ = antall;
-    }
-    return rad->plass;
+    return alle_ ? RaderPlass(rad) : SynligPlass(rad->orden);
 }
 
-// The same for the table's own order, which filters do not touch.
+// The same for the table's own order, which filters do not touch, kept in `orden` itself: the
+// records before raderGyldigTil_ hold their position as their `orden`. A removal leaves the
+// records after it a gap in their numbers, which keeps their order; closing the gap keeps it too.
+// So a record's `orden` is its position once it is below the mark, and never less than it.
 int MemTable::RaderPlass(MemRad* rad) {
-    if (rad->raderPlass < 0 || rad->raderPlass >= raderGyldigTil_) {
+    if (rad->orden >= static_cast<uint32_t>(raderGyldigTil_)) {
         const int antall = static_cast<int>(rader_.size());
         for (int i = raderGyldigTil_; i < antall; ++i)
-            rader_[i]->raderPlass = i;
+            rader_[static_cast<size_t>(i)]->orden = static_cast<uint32_t>(i);
         raderGyldigTil_ = antall;
+        nesteOrden_ = rader_.size();
     }
-    return rad->raderPlass;
+    return static_cast<int>(rad->orden);
 }
 
 // Without a filter the visible records are rader_, which the caller has changed already.
@@ -330,29 +324,23 @@ void MemTable::SettInnSynlig(int plass, MemRad* rad) {
     if (alle_)
         return;
     const int antall = static_cast<int>(synlige_.size());
-    if (plass == antall) {
+    if (plass == antall)
         synlige_.push_back(rad);
-        rad->plass = plass;
-        if (plassGyldigTil_ == antall)
-            plassGyldigTil_ = antall + 1;
-    } else {
+    else
         synlige_.insert(synlige_.begin() + plass, rad);
-        plassGyldigTil_ = std::min(plassGyldigTil_, plass);
-    }
 }
 
-void MemTable::TilbakeTilFoer(MemRad* rad) {
-    Celle* celler = rad->Celler();
-    for (size_t i = 0; i < foer_.size(); ++i)
-        celler[i] = std::move(foer_[i]);
-    foer_.clear();
+// The record being appended or edited is again only what its packed values say.
+void MemTable::SluttRedigering() {
+    redigert_ = nullptr;
+    tilstand_ = Tilstand::Bla;
+    endret_ = false;
 }
 
 void MemTable::FjernSynlig(int plass) {
     if (alle_)
         return;
     synlige_.erase(synlige_.begin() + plass);
-    plassGyldigTil_ = std::min(plassGyldigTil_, plass);
 }
 
 // The cursor after a record at `plass` left the visible set: on the record that took its
@@ -379,11 +367,14 @@ void MemTable::Rullet() {
 
 // ---- Editing ----
 
-void MemTable::Reserve(int antall) {
+// Packed, a school's rows take about half their text: a number takes fewer bytes than its
+// digits, and a text's length byte stands where its separator stood. Rows that pack larger spill
+// into a further block.
+void MemTable::Reserve(int antall, size_t tekstbytes) {
     KreverAapen();
     const size_t n = static_cast<size_t>(std::max(antall, 0));
-    if (n > rader_.size())
-        lager_->Reserver(n - rader_.size());
+    const size_t nye = n > rader_.size() ? n - rader_.size() : 0;
+    lager_->Reserver(nye, tekstbytes / 2 + nye * ((felter_.size() + 7) / 8));
     rader_.reserve(n);
 }
 
@@ -391,6 +382,9 @@ void MemTable::Append() {
     KreverAapen();
     SjekkBlaModus();
     ny_ = lager_->Ny();
+    for (Celle& celle : arbeid_)
+        celle.SettTom();
+    redigert_ = ny_;
     tilstand_ = Tilstand::NyPost;
     endret_ = false;
 }
@@ -402,9 +396,32 @@ void MemTable::Edit() {
     if (markor_ < 0)
         Feil("Cannot perform this operation on an empty dataset");
     const MemRad* rad = Synlige()[markor_];
-    foer_.assign(rad->Celler(), rad->Celler() + felter_.size());
+    lager_->verdier.Pakkut(rad->verdier, arbeid_.data());
+    redigert_ = rad;
     tilstand_ = Tilstand::Rediger;
     endret_ = false;
+}
+
+// The values being edited, packed into the store.
+uint32_t MemTable::PakkArbeid() {
+    try {
+        return lager_->verdier.Pakk(arbeid_.data());
+    } catch (const Verdilager::Fullt&) {
+        PakkOm();
+        return lager_->verdier.Pakk(arbeid_.data());
+    }
+}
+
+// Every record's values packed anew into a new store, without what changed records left behind.
+void MemTable::PakkOm() {
+    Verdilager ny;
+    ny.SettFelt(felter_);
+    std::vector<Celle> celler(felter_.size());
+    for (MemRad* rad : rader_) {
+        lager_->verdier.Pakkut(rad->verdier, celler.data());
+        rad->verdier = ny.Pakk(celler.data());
+    }
+    lager_->verdier.Bytt(ny);
 }
 
 void MemTable::Post() {
@@ -418,33 +435,36 @@ void MemTable::Post() {
 void MemTable::PostNy() {
     MemRad* rad = ny_;
     const bool synlig = Godtar(*rad); // a throwing handler leaves the append pending
-    rad->innsatt = nesteInnsatt_++;
+    rad->verdier = PakkArbeid();
+    if (nesteInnsatt_ > UINT32_MAX)
+        NyInnsatt();
+    rad->innsatt = static_cast<uint32_t>(nesteInnsatt_++);
+    redigert_ = nullptr;
     const size_t plass = sorterFelt_ >= 0 ? SortertPlass(*rad) : rader_.size();
     if (plass == rader_.size()) {
+        rader_.push_back(rad);
+        // Every record before it holds its position, so the new one may hold its own.
         if (raderGyldigTil_ == static_cast<int>(plass)) {
-            rad->raderPlass = static_cast<int>(plass);
+            nesteOrden_ = plass;
             ++raderGyldigTil_;
         }
-        rader_.push_back(rad);
+        if (nesteOrden_ <= UINT32_MAX)
+            rad->orden = static_cast<uint32_t>(nesteOrden_++);
+        else
+            NyNummerering();
     } else {
         rader_.insert(rader_.begin() + static_cast<std::ptrdiff_t>(plass), rad);
-        RaderEndret(static_cast<int>(plass));
+        NyNummerering();
     }
     ny_ = nullptr;
-    if (plass + 1 == rader_.size())
-        rad->orden = nesteOrden_++;
-    else
-        NyNummerering();
     SettInnIIndekser(rad);
-    tilstand_ = Tilstand::Bla;
-    endret_ = false;
+    SluttRedigering();
 
     // Appending at the end of the table is the common case; it needs no search.
     const int synligPlass = alle_ ? static_cast<int>(plass)
                             : synlige_.empty() || synlige_.back()->orden < rad->orden
                                 ? static_cast<int>(synlige_.size())
                                 : SynligPlass(rad->orden);
-    MerkSynlig(rad, synlig);
     if (synlig) {
         SettInnSynlig(synligPlass, rad);
         markor_ = synligPlass;
@@ -459,36 +479,33 @@ void MemTable::PostNy() {
 void MemTable::PostEndring() {
     MemRad* rad = Synlige()[markor_];
     const bool synlig = Godtar(*rad); // a throwing handler leaves the edit pending
+    const uint32_t etter = PakkArbeid();
+    // Read only now: packing may have moved every record's values, the edited one's among them.
+    const uint32_t foer = rad->verdier;
+    rad->verdier = etter;
+    SluttRedigering();
     const int gammel = markor_;
-    const bool flytt =
-        sorterFelt_ >= 0 && Sorteringsverdi(foer_.data()) != Sorteringsverdi(rad->Celler());
+    const bool flytt = sorterFelt_ >= 0 && Sorteringsverdi(foer) != Sorteringsverdi(etter);
 
     int ny = gammel;
     if (flytt) {
-        FjernFraIndekser(rad, foer_.data());
+        FjernFraIndekser(rad, foer);
         FjernSynlig(gammel);
         const size_t fra = PlassIRader(rad);
         rader_.erase(rader_.begin() + static_cast<std::ptrdiff_t>(fra));
         const size_t til = SortertPlass(*rad);
         rader_.insert(rader_.begin() + static_cast<std::ptrdiff_t>(til), rad);
-        RaderEndret(static_cast<int>(std::min(fra, til)));
         NyNummerering();
         SettInnIIndekser(rad);
-        MerkSynlig(rad, synlig);
         if (synlig) {
             ny = SynligPlass(rad->orden);
             SettInnSynlig(ny, rad);
         }
     } else {
-        OppdaterIndekser(rad, foer_.data());
-        if (!synlig) {
+        OppdaterIndekser(rad, foer);
+        if (!synlig)
             FjernSynlig(gammel);
-            MerkSynlig(rad, false);
-        }
     }
-    foer_.clear();
-    tilstand_ = Tilstand::Bla;
-    endret_ = false;
 
     if (synlig && ny == gammel) {
         Varsle([gammel](MemTableLytter* l) { l->RadEndret(gammel); });
@@ -509,13 +526,10 @@ void MemTable::Cancel() {
     if (tilstand_ == Tilstand::NyPost) {
         lager_->Frigi(ny_);
         ny_ = nullptr;
-        tilstand_ = Tilstand::Bla;
-        endret_ = false;
+        SluttRedigering();
     } else if (tilstand_ == Tilstand::Rediger) {
-        TilbakeTilFoer(Synlige()[markor_]);
-        tilstand_ = Tilstand::Bla;
         const bool varEndret = endret_;
-        endret_ = false;
+        SluttRedigering();
         if (varEndret) {
             const int rad = markor_;
             Varsle([rad](MemTableLytter* l) { l->RadEndret(rad); });
@@ -532,14 +546,11 @@ void MemTable::Delete() {
     if (markor_ < 0)
         Feil("Cannot perform this operation on an empty dataset");
     MemRad* rad = Synlige()[markor_];
-    if (tilstand_ == Tilstand::Rediger) {
-        // The indexes still hold the record under the values it had at Edit.
-        TilbakeTilFoer(rad);
-        tilstand_ = Tilstand::Bla;
-        endret_ = false;
-    }
+    // The indexes hold the record under the values it had at Edit, which it still holds.
+    if (tilstand_ == Tilstand::Rediger)
+        SluttRedigering();
     const int plass = markor_;
-    FjernFraIndekser(rad, rad->Celler());
+    FjernFraIndekser(rad, rad->verdier);
     FjernSynlig(plass);
     const size_t iRader = PlassIRader(rad);
     rader_.erase(rader_.begin() + static_cast<std::ptrdiff_t>(iRader));
@@ -552,16 +563,23 @@ void MemTable::Delete() {
 
 // ---- Field access ----
 
+// The record being appended or edited is read from its cells, every other one from the store.
+Verdi MemTable::Les(const MemRad& rad, int felt) const {
+    if (&rad == redigert_)
+        return Verdi::Fra(arbeid_[static_cast<size_t>(felt)]);
+    return lager_->verdier.Les(rad.verdier, static_cast<size_t>(felt));
+}
+
 std::string MemTable::LesTekst(const MemRad& rad, int felt) const {
     Tallrom rom;
-    return std::string(Tekstvisning(rad.Celler()[felt], rom));
+    return std::string(Tekstvisning(Les(rad, felt), rom));
 }
 
 int32_t MemTable::LesHeltall(const MemRad& rad, int felt) const {
-    const Celle& celle = rad.Celler()[felt];
-    if (celle.ErHeltall())
-        return celle.Heltall();
-    if (celle.ErTom())
+    const Verdi v = Les(rad, felt);
+    if (v.art == Celle::Art::Heltall)
+        return v.tall;
+    if (v.art == Celle::Art::Tom)
         return 0;
     const std::string tekst = LesTekst(rad, felt);
     if (auto tall = TolkHeltall(tekst))
@@ -571,10 +589,10 @@ int32_t MemTable::LesHeltall(const MemRad& rad, int felt) const {
 }
 
 bool MemTable::LesBoolsk(const MemRad& rad, int felt) const {
-    const Celle& celle = rad.Celler()[felt];
-    if (celle.Slag() == Celle::Art::Boolsk)
-        return celle.Boolsk();
-    if (celle.ErTom())
+    const Verdi v = Les(rad, felt);
+    if (v.art == Celle::Art::Boolsk)
+        return v.tall != 0;
+    if (v.art == Celle::Art::Tom)
         return false;
     const std::string tekst = LesTekst(rad, felt);
     if (auto sann = TolkBoolsk(tekst))
@@ -588,11 +606,6 @@ void MemTable::UgyldigVerdi(int felt, std::string_view tekst) const {
     throw LumoFeil("'" + std::string(tekst) + "' is not a valid " +
                    (def.type == FeltType::Boolsk ? "boolean" : "integer") + " value for field '" +
                    def.navn + "'");
-}
-
-// The record that field writes go to; only while editing.
-MemRad* MemTable::Redigert() const {
-    return tilstand_ == Tilstand::NyPost ? ny_ : Synlige()[markor_];
 }
 
 std::string MemTable::AsString(std::string_view felt) const {
@@ -612,7 +625,7 @@ bool MemTable::AsBoolean(std::string_view felt) const {
 bool MemTable::IsNull(std::string_view felt) const {
     const int indeks = FeltIndeks(felt);
     const MemRad* rad = Gjeldende();
-    return !rad || rad->Celler()[indeks].ErTom();
+    return !rad || Les(*rad, indeks).art == Celle::Art::Tom;
 }
 
 void MemTable::SetAsString(std::string_view felt, std::string_view verdi) {
@@ -628,7 +641,7 @@ void MemTable::SetAsInteger(std::string_view felt, int32_t verdi) {
         SetAsString(indeks, Desimalt(verdi, rom));
         return;
     }
-    Redigert()->Celler()[indeks].SettHeltall(verdi);
+    arbeid_[static_cast<size_t>(indeks)].SettHeltall(verdi);
     endret_ = true;
 }
 
@@ -652,7 +665,7 @@ void MemTable::SetAsString(int felt, std::string_view verdi) {
         SjekkFelt(felt);
         KreverRedigering();
     }
-    Celle& celle = Redigert()->Celler()[felt];
+    Celle& celle = arbeid_[static_cast<size_t>(felt)];
     if (verdi.empty()) {
         celle.SettTom();
     } else {
@@ -689,7 +702,7 @@ void MemTable::AppendAsString(int felt, std::string& ut) const {
 std::string_view MemTable::AsStringView(int felt, Tallrom& rom) const {
     SjekkFelt(felt);
     const MemRad* rad = Gjeldende();
-    return rad ? Tekstvisning(rad->Celler()[felt], rom) : std::string_view();
+    return rad ? Tekstvisning(Les(*rad, felt), rom) : std::string_view();
 }
 
 void MemTable::ForHverPost(const std::function<void(const RadVisning&)>& gjor) const {
@@ -718,8 +731,8 @@ bool MemTable::Locate(std::string_view nokkelFelter, std::initializer_list<int32
     const auto* v = verdier.begin();
     const Nokkel nokkel{v[0], verdier.size() > 1 ? v[1] : 0};
     for (MemRad* rad : indeks.poster.Finn(nokkel)) {
-        if (ErSynlig(rad)) {
-            markor_ = PlassAv(rad);
+        if (const int plass = SynligPlassAv(rad); plass >= 0) {
+            markor_ = plass;
             eof_ = false;
             Rullet();
             return true;
@@ -756,25 +769,26 @@ MemTable::Indeks& MemTable::IndeksFor(const std::vector<int>& felter) {
     auto indeks = std::make_unique<Indeks>();
     indeks->felter = felter;
     for (MemRad* rad : rader_)
-        indeks->poster.SettInn(LagNokkel(felter, rad->Celler()), rad);
+        indeks->poster.SettInn(LagNokkel(felter, lager_->verdier, rad->verdier), rad);
     indekser_.push_back(std::move(indeks));
     return *indekser_.back();
 }
 
 void MemTable::SettInnIIndekser(MemRad* rad) {
     for (auto& indeks : indekser_)
-        indeks->poster.SettInn(LagNokkel(indeks->felter, rad->Celler()), rad);
+        indeks->poster.SettInn(LagNokkel(indeks->felter, lager_->verdier, rad->verdier), rad);
 }
 
-void MemTable::FjernFraIndekser(MemRad* rad, const Celle* celler) {
+void MemTable::FjernFraIndekser(MemRad* rad, uint32_t verdier) {
     for (auto& indeks : indekser_)
-        indeks->poster.Fjern(LagNokkel(indeks->felter, celler), rad);
+        indeks->poster.Fjern(LagNokkel(indeks->felter, lager_->verdier, verdier), rad);
 }
 
-void MemTable::OppdaterIndekser(MemRad* rad, const Celle* foer) {
+// The record's values are packed anew already; `foer` is where its old ones are.
+void MemTable::OppdaterIndekser(MemRad* rad, uint32_t foer) {
     for (auto& indeks : indekser_) {
-        const Nokkel gammel = LagNokkel(indeks->felter, foer);
-        const Nokkel ny = LagNokkel(indeks->felter, rad->Celler());
+        const Nokkel gammel = LagNokkel(indeks->felter, lager_->verdier, foer);
+        const Nokkel ny = LagNokkel(indeks->felter, lager_->verdier, rad->verdier);
         if (gammel == ny)
             continue;
         indeks->poster.Fjern(gammel, rad);
@@ -794,18 +808,19 @@ bool MemTable::Godtar(const MemRad& rad) const {
     if (handler_)
         return handler_(RadVisning(*this, rad));
     if (filterFelt_ >= 0) {
-        const Celle& celle = rad.Celler()[filterFelt_];
-        return (celle.ErHeltall() ? celle.Heltall() : 0) == filterVerdi_();
+        const Verdi v = Les(rad, filterFelt_);
+        return (v.art == Celle::Art::Heltall ? v.tall : 0) == filterVerdi_();
     }
     return true;
 }
 
-bool MemTable::ErSynlig(const MemRad* rad) const {
-    return alle_ || rad->synlig == filterPass_;
-}
-
-void MemTable::MerkSynlig(MemRad* rad, bool synlig) {
-    rad->synlig = synlig ? filterPass_ : 0;
+// The record's position among the visible ones, or -1 when the filter left it out: with a
+// filter, it is visible when it stands in synlige_ where its order puts it.
+int MemTable::SynligPlassAv(MemRad* rad) {
+    if (alle_)
+        return RaderPlass(rad);
+    const int plass = SynligPlass(rad->orden);
+    return static_cast<size_t>(plass) < synlige_.size() && synlige_[plass] == rad ? plass : -1;
 }
 
 bool MemTable::AlleSynlige() const {
@@ -835,14 +850,9 @@ void MemTable::BrukFilter() {
                        std::back_inserter(nye),
                        [](const MemRad* a, const MemRad* b) { return a->orden < b->orden; });
         }
-        // A new pass number makes every earlier mark stale at once.
-        ++filterPass_;
-        for (MemRad* rad : nye)
-            MerkSynlig(rad, true);
         synlige_ = std::move(nye);
         alle_ = false;
     }
-    plassGyldigTil_ = 0;
     markor_ = Synlige().empty() ? -1 : 0;
     eof_ = Synlige().empty();
     Varsle([](MemTableLytter* l) { l->Nullstilt(); });
@@ -892,18 +902,18 @@ void MemTable::Refilter() {
 
 // ---- Ordering ----
 
-int32_t MemTable::Sorteringsverdi(const Celle* celler) const {
-    const Celle& celle = celler[sorterFelt_];
-    return celle.ErHeltall() ? celle.Heltall() : 0;
+int32_t MemTable::Sorteringsverdi(uint32_t verdier) const {
+    const Verdi v = lager_->verdier.Les(verdier, static_cast<size_t>(sorterFelt_));
+    return v.art == Celle::Art::Heltall ? v.tall : 0;
 }
 
 // Where a record goes among the others when the table is kept sorted: after every record
 // with a lower key, and among equal keys in the order the records were first posted.
 size_t MemTable::SortertPlass(const MemRad& rad) const {
-    const int32_t verdi = Sorteringsverdi(rad.Celler());
+    const int32_t verdi = Sorteringsverdi(rad.verdier);
     auto it =
         std::upper_bound(rader_.begin(), rader_.end(), rad, [&](const MemRad& ny, const MemRad* r) {
-            const int32_t annen = Sorteringsverdi(r->Celler());
+            const int32_t annen = Sorteringsverdi(r->verdier);
             return verdi != annen ? verdi < annen : ny.innsatt < r->innsatt;
         });
     return static_cast<size_t>(it - rader_.begin());
@@ -912,7 +922,18 @@ size_t MemTable::SortertPlass(const MemRad& rad) const {
 void MemTable::NyNummerering() {
     nesteOrden_ = 0;
     for (auto& rad : rader_)
-        rad->orden = nesteOrden_++;
+        rad->orden = static_cast<uint32_t>(nesteOrden_++);
+    raderGyldigTil_ = static_cast<int>(rader_.size());
+}
+
+// The posting order counted anew from 0, the order kept, when the 32-bit count runs out.
+void MemTable::NyInnsatt() {
+    std::vector<MemRad*> etter = rader_;
+    std::sort(etter.begin(), etter.end(),
+              [](const MemRad* a, const MemRad* b) { return a->innsatt < b->innsatt; });
+    nesteInnsatt_ = 0;
+    for (MemRad* rad : etter)
+        rad->innsatt = static_cast<uint32_t>(nesteInnsatt_++);
 }
 
 void MemTable::SetSortField(std::string_view felt) {
@@ -930,24 +951,23 @@ void MemTable::SetSortField(std::string_view felt) {
 
     MemRad* gjeldende = markor_ >= 0 ? Synlige()[markor_] : nullptr;
     std::sort(rader_.begin(), rader_.end(), [&](const MemRad* a, const MemRad* b) {
-        const int32_t va = Sorteringsverdi(a->Celler());
-        const int32_t vb = Sorteringsverdi(b->Celler());
+        const int32_t va = Sorteringsverdi(a->verdier);
+        const int32_t vb = Sorteringsverdi(b->verdier);
         return va != vb ? va < vb : a->innsatt < b->innsatt;
     });
     NyNummerering();
     for (auto& indeks : indekser_) {
         indeks->poster.Tom();
         for (MemRad* rad : rader_)
-            indeks->poster.SettInn(LagNokkel(indeks->felter, rad->Celler()), rad);
+            indeks->poster.SettInn(LagNokkel(indeks->felter, lager_->verdier, rad->verdier), rad);
     }
     if (!alle_) {
-        synlige_.clear();
+        std::vector<MemRad*> nye;
         for (MemRad* rad : rader_)
-            if (ErSynlig(rad))
-                synlige_.push_back(rad);
+            if (SynligPlassAv(rad) >= 0)
+                nye.push_back(rad);
+        synlige_ = std::move(nye);
     }
-    plassGyldigTil_ = 0;
-    raderGyldigTil_ = 0;
     if (gjeldende)
         markor_ = PlassAv(gjeldende);
     Varsle([](MemTableLytter* l) { l->Nullstilt(); });

@@ -24,6 +24,7 @@ struct FeltDef {
 
 class Celle;
 struct MemRad;
+struct Verdi;
 class RadLager;
 class MemTable;
 
@@ -102,8 +103,9 @@ public:
     // Moves the cursor to the visible record at that position (ignored when out of range).
     void GoTo(int rad);
 
-    // Room for `antall` records in all, so that appending that many allocates nothing more.
-    void Reserve(int antall);
+    // Room for `antall` records in all, so that appending that many allocates nothing more; with
+    // `tekstbytes`, the length of the text they are read from, room for their values as well.
+    void Reserve(int antall, size_t tekstbytes = 0);
 
     // Editing.
     void Append();
@@ -184,10 +186,12 @@ private:
     void KreverHeltall(int felt) const;
     void SjekkBlaModus();
     const MemRad* Gjeldende() const;
+    Verdi Les(const MemRad& rad, int felt) const;
+    uint32_t PakkArbeid();
+    void PakkOm();
     std::string LesTekst(const MemRad& rad, int felt) const;
     int32_t LesHeltall(const MemRad& rad, int felt) const;
     bool LesBoolsk(const MemRad& rad, int felt) const;
-    MemRad* Redigert() const;
     [[noreturn]] void UgyldigVerdi(int felt, std::string_view tekst) const;
 
     void PostNy();
@@ -200,26 +204,26 @@ private:
     void FjernSynlig(int plass);
     std::vector<MemRad*>& Synlige() { return alle_ ? rader_ : synlige_; }
     const std::vector<MemRad*>& Synlige() const { return alle_ ? rader_ : synlige_; }
-    bool ErSynlig(const MemRad* rad) const;
-    void MerkSynlig(MemRad* rad, bool synlig);
+    int SynligPlassAv(MemRad* rad);
     int RaderPlass(MemRad* rad);
     void RaderEndret(int fra) { raderGyldigTil_ = std::min(raderGyldigTil_, fra); }
     bool AlleSynlige() const;
-    void TilbakeTilFoer(MemRad* rad);
+    void SluttRedigering();
     void FrigiRader();
     void SettEtterFjerning(int plass);
     void Rullet();
 
-    int32_t Sorteringsverdi(const Celle* celler) const;
+    int32_t Sorteringsverdi(uint32_t verdier) const;
     size_t SortertPlass(const MemRad& rad) const;
     void NyNummerering();
+    void NyInnsatt();
     size_t PlassIRader(MemRad* rad);
 
     Indeks& HentIndeks(std::string_view nokkelFelter);
     Indeks& IndeksFor(const std::vector<int>& felter);
     void SettInnIIndekser(MemRad* rad);
-    void FjernFraIndekser(MemRad* rad, const Celle* celler);
-    void OppdaterIndekser(MemRad* rad, const Celle* foer);
+    void FjernFraIndekser(MemRad* rad, uint32_t verdier);
+    void OppdaterIndekser(MemRad* rad, uint32_t foer);
 
     template <typename F> void Varsle(F&& f);
 
@@ -233,22 +237,22 @@ private:
     std::unique_ptr<RadLager> lager_;
     std::vector<MemRad*> rader_;
     std::vector<MemRad*> synlige_; // visible records, table order
-    int plassGyldigTil_ = 0;       // see PlassAv
     int raderGyldigTil_ = 0;       // see RaderPlass
     // While no filter narrows the table, every record is visible and the visible records are
     // rader_ itself: switching a filter off then costs nothing, and switching one on costs the
-    // records it lets through. With a filter, a record is visible when its `synlig` holds the
-    // number of the filter pass that let it through.
+    // records it lets through.
     bool alle_ = true;
-    uint64_t filterPass_ = 1;
     int markor_ = -1; // index into synlige_; -1 only when nothing is visible
     bool eof_ = true;
     uint64_t nesteOrden_ = 0;
     uint64_t nesteInnsatt_ = 0;
 
-    MemRad* ny_ = nullptr;    // record being appended, not yet in rader_
-    std::vector<Celle> foer_; // the edited record as it was at Edit, for Cancel and indexes
-    bool endret_ = false;     // a field was written since Append/Edit
+    MemRad* ny_ = nullptr; // record being appended, not yet in rader_
+    // The values of the record being appended or edited, one cell each, and that record. Its
+    // packed values stay as they were until Post packs these in their place; Cancel drops them.
+    std::vector<Celle> arbeid_;
+    const MemRad* redigert_ = nullptr;
+    bool endret_ = false; // a field was written since Append/Edit
 
     bool filtrert_ = false;
     FilterHandler handler_;

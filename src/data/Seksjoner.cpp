@@ -242,6 +242,7 @@ namespace {
 struct Seksjonsplass {
     int linje = -1;
     size_t slutt = 0;
+    size_t bytes = 0; // of the lines from the section line to the end, where known
 };
 
 Seksjonsplass FinnPlass(const Linjer& linjer, std::string_view seksjonslinje) {
@@ -272,7 +273,7 @@ void LesSeksjonVed(Seksjonsplass plass, const std::string& seksjonslinje, MemTab
             SjekkFasteFeltnavn(*omskrevet, navn, s + 1);
         // The rows run to the first empty line; knowing their number up front spares the
         // table growing its storage step by step.
-        tabell.Reserve(plass.slutt > p ? static_cast<int>(plass.slutt - p) : 0);
+        tabell.Reserve(plass.slutt > p ? static_cast<int>(plass.slutt - p) : 0, plass.bytes);
         // Field names are looked up while the first row is written, name by name, so that a
         // bad name and a bad value are reported in the order they stand in the file.
         std::vector<int> felt;
@@ -326,12 +327,14 @@ std::array<Seksjonsplass, N> FinnSeksjoner(const Linjer& linjer,
         lengst = std::max(lengst, n.size());
     }
     size_t igjen = N, apne = 0;
-    for (size_t i = 0; i < linjer.size() && igjen + apne > 0; ++i) {
+    size_t lest = 0; // bytes of the lines before line i
+    for (size_t i = 0; i < linjer.size() && igjen + apne > 0; lest += linjer[i].size(), ++i) {
         const std::string& l = linjer[i];
         if (l.empty()) {
             for (size_t k = 0; k < N && apne > 0; ++k) {
                 if (apen[k] && i >= static_cast<size_t>(plass[k].linje) + 2) {
                     plass[k].slutt = i;
+                    plass[k].bytes = lest - plass[k].bytes;
                     apen[k] = false;
                     --apne;
                 }
@@ -344,15 +347,19 @@ std::array<Seksjonsplass, N> FinnSeksjoner(const Linjer& linjer,
         for (size_t k = 0; k < N; ++k) {
             if (plass[k].linje < 0 && platform::LikUtenomStorSma(l, navn[k])) {
                 plass[k].linje = static_cast<int>(i);
+                plass[k].bytes = lest; // until the end is found, where the section starts
                 apen[k] = true;
                 --igjen;
                 ++apne;
             }
         }
     }
-    for (size_t k = 0; k < N; ++k)
-        if (apen[k])
+    for (size_t k = 0; k < N; ++k) {
+        if (apen[k]) {
             plass[k].slutt = linjer.size();
+            plass[k].bytes = 0;
+        }
+    }
     return plass;
 }
 

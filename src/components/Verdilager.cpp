@@ -1,0 +1,257 @@
+#include "Verdilager.h"
+
+#include <algorithm>
+#include <cstring>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace lumo {
+
+namespace {
+
+using Art = Celle::Art;
+
+uint32_t Foldet(int32_t v) {
+    return (static_cast<uint32_t>(v) << 1) ^ static_cast<uint32_t>(v >> 31);
+}
+
+int32_t Utfoldet(uint32_t u) {
+    return static_cast<int32_t>((u >> 1) ^ (0u - (u & 1)));
+}
+
+size_t TallLengde(uint64_t u) {
+    size_t n = 1;
+    while (u >= 0x80) {
+        u >>= 7;
+        ++n;
+    }
+    return n;
+}
+
+std::byte* SkrivTall(std::byte* p, uint64_t u) {
+    while (u >= 0x80) {
+        *p++ = static_cast<std::byte>(u | 0x80);
+        u >>= 7;
+    }
+    *p++ = static_cast<std::byte>(u);
+    return p;
+}
+
+const std::byte* LesTall(const std::byte* p, uint64_t& u) {
+    u = 0;
+    for (unsigned skift = 0;; skift += 7) {
+        const auto b = static_cast<uint8_t>(*p++);
+        u |= uint64_t{b & 0x7Fu} << skift;
+        if (b < 0x80)
+            return p;
+    }
+}
+
+bool Har(const std::byte* bitmap, size_t felt) {
+    return (static_cast<uint8_t>(bitmap[felt >> 3]) >> (felt & 7)) & 1;
+}
+
+} // namespace
+
+Verdi Verdi::Fra(const Celle& celle) {
+    switch (celle.Slag()) {
+    case Art::Tom:
+        break;
+    case Art::Heltall:
+        return {Art::Heltall, celle.Heltall(), {}};
+    case Art::Boolsk:
+        return {Art::Boolsk, celle.Boolsk() ? 1 : 0, {}};
+    case Art::Tekst:
+        return {Art::Tekst, 0, celle.Tekst()};
+    }
+    return {};
+}
+
+void BeOmStoreSider([[maybe_unused]] std::byte* blokk, [[maybe_unused]] size_t lengde) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr uintptr_t kSide = uintptr_t{2} << 20;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(blokk);
+    const uintptr_t fra = (start + kSide - 1) & ~(kSide - 1);
+    const uintptr_t til = (start + lengde) & ~(kSide - 1);
+    if (til > fra)
+        ::madvise(reinterpret_cast<void*>(fra), til - fra, MADV_HUGEPAGE);
+#endif
+}
+
+void Verdilager::SettFelt(const std::vector<FeltDef>& felter) {
+    arter_.clear();
+    for (const FeltDef& f : felter)
+        arter_.push_back(static_cast<uint8_t>(f.type == FeltType::Heltall  ? Art::Heltall
+                                              : f.type == FeltType::Boolsk ? Art::Boolsk
+                                                                           : Art::Tekst));
+    bitmap_ = (arter_.size() + 7) / 8;
+}
+
+void Verdilager::NyBlokk(size_t minst) {
+    const size_t lengde = std::max(minst, nesteBlokk_);
+    const size_t vinduer = (lengde + kVindu - 1) / kVindu;
+    if (vinduer_.size() + vinduer > (size_t{1} << (32 - kVinduBiter)))
+        throw Fullt{};
+    nesteBlokk_ = std::min(nesteBlokk_ * 2, kStorsteBlokk);
+    blokker_.push_back(std::make_unique_for_overwrite<std::byte[]>(lengde));
+    std::byte* start = blokker_.back().get();
+    BeOmStoreSider(start, lengde);
+    ledig_ = vinduer_.size() << kVinduBiter;
+    slutt_ = ledig_ + lengde;
+    for (size_t i = 0; i < vinduer; ++i)
+        vinduer_.push_back(start + i * kVindu);
+}
+
+std::byte* Verdilager::Plass(size_t lengde, Sted& sted) {
+    if (slutt_ - ledig_ < lengde)
+        NyBlokk(lengde);
+    sted = static_cast<Sted>(ledig_);
+    ledig_ += lengde;
+    return vinduer_[sted >> kVinduBiter] + (sted & (kVindu - 1));
+}
+
+void Verdilager::Reserver(size_t bytes) {
+    if (slutt_ - ledig_ < bytes) {
+        NyBlokk(bytes);
+        // What spills over goes into small blocks again.
+        nesteBlokk_ = kForsteBlokk * 16;
+    }
+}
+
+Verdilager::Sted Verdilager::Pakk(const Celle* celler) {
+    const size_t n = arter_.size();
+    size_t lengde = bitmap_;
+    for (size_t i = 0; i < n; ++i) {
+        const Celle& c = celler[i];
+        switch (c.Slag()) {
+        case Art::Tom:
+            break;
+        case Art::Heltall:
+            lengde += TallLengde(Foldet(c.Heltall()));
+            break;
+        case Art::Boolsk:
+            lengde += 1;
+            break;
+        case Art::Tekst:
+            lengde += TallLengde(c.Tekst().size()) + c.Tekst().size();
+            break;
+        }
+    }
+    Sted sted = 0;
+    if (lengde == 0)
+        return sted;
+    std::byte* p = Plass(lengde, sted);
+    std::byte* bitmap = p;
+    std::memset(bitmap, 0, bitmap_);
+    p += bitmap_;
+    for (size_t i = 0; i < n; ++i) {
+        const Celle& c = celler[i];
+        if (c.ErTom())
+            continue;
+        bitmap[i >> 3] |= static_cast<std::byte>(1u << (i & 7));
+        switch (c.Slag()) {
+        case Art::Tom:
+            break;
+        case Art::Heltall:
+            p = SkrivTall(p, Foldet(c.Heltall()));
+            break;
+        case Art::Boolsk:
+            *p++ = static_cast<std::byte>(c.Boolsk());
+            break;
+        case Art::Tekst: {
+            const std::string_view t = c.Tekst();
+            p = SkrivTall(p, t.size());
+            if (!t.empty())
+                std::memcpy(p, t.data(), t.size());
+            p += t.size();
+            break;
+        }
+        }
+    }
+    return sted;
+}
+
+// Past the value of field `felt` at p, which is there.
+const std::byte* Verdilager::Hopp(const std::byte* p, size_t felt) const {
+    uint64_t u;
+    switch (static_cast<Art>(arter_[felt])) {
+    case Art::Heltall:
+        return LesTall(p, u);
+    case Art::Boolsk:
+        return p + 1;
+    default:
+        p = LesTall(p, u);
+        return p + u;
+    }
+}
+
+Verdi Verdilager::Les(Sted sted, size_t felt) const {
+    const std::byte* bitmap = Adresse(sted);
+    if (!Har(bitmap, felt))
+        return {};
+    const std::byte* p = bitmap + bitmap_;
+    for (size_t i = 0; i < felt; ++i)
+        if (Har(bitmap, i))
+            p = Hopp(p, i);
+    uint64_t u;
+    switch (static_cast<Art>(arter_[felt])) {
+    case Art::Heltall:
+        LesTall(p, u);
+        return {Art::Heltall, Utfoldet(static_cast<uint32_t>(u)), {}};
+    case Art::Boolsk:
+        return {Art::Boolsk, static_cast<int32_t>(*p), {}};
+    default:
+        p = LesTall(p, u);
+        return {Art::Tekst, 0, {reinterpret_cast<const char*>(p), static_cast<size_t>(u)}};
+    }
+}
+
+void Verdilager::Pakkut(Sted sted, Celle* celler) const {
+    const size_t n = arter_.size();
+    if (n == 0)
+        return;
+    const std::byte* bitmap = Adresse(sted);
+    const std::byte* p = bitmap + bitmap_;
+    for (size_t i = 0; i < n; ++i) {
+        if (!Har(bitmap, i)) {
+            celler[i].SettTom();
+            continue;
+        }
+        uint64_t u;
+        switch (static_cast<Art>(arter_[i])) {
+        case Art::Heltall:
+            p = LesTall(p, u);
+            celler[i].SettHeltall(Utfoldet(static_cast<uint32_t>(u)));
+            break;
+        case Art::Boolsk:
+            celler[i].SettBoolsk(*p++ != std::byte{0});
+            break;
+        default:
+            p = LesTall(p, u);
+            celler[i].SettTekst({reinterpret_cast<const char*>(p), static_cast<size_t>(u)});
+            p += u;
+            break;
+        }
+    }
+}
+
+void Verdilager::Tom() {
+    blokker_.clear();
+    vinduer_.clear();
+    ledig_ = slutt_ = 0;
+    nesteBlokk_ = kForsteBlokk;
+}
+
+void Verdilager::Bytt(Verdilager& annen) noexcept {
+    std::swap(arter_, annen.arter_);
+    std::swap(bitmap_, annen.bitmap_);
+    std::swap(blokker_, annen.blokker_);
+    std::swap(vinduer_, annen.vinduer_);
+    std::swap(ledig_, annen.ledig_);
+    std::swap(slutt_, annen.slutt_);
+    std::swap(nesteBlokk_, annen.nesteBlokk_);
+}
+
+} // namespace lumo

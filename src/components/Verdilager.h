@@ -1,0 +1,95 @@
+#pragma once
+
+// The values of a table's records, each record's values packed together in one buffer of the
+// table. Internal to the table.
+//
+// A school's grade table holds hundreds of thousands of records of a few small numbers and
+// short codes. Kept as one fixed-size cell per value they take four times the bytes of the file
+// they came from, and a load spends most of its time having the kernel clear that memory. Packed,
+// a grade takes about what its line in the file takes.
+//
+// A record's values, as written by Pakk: a bitmap with one bit per field (set: the field holds a
+// value), then each value that is there, in field order: an integer as a variable-length number
+// (7 bits a byte, its sign folded into the lowest bit), a truth value as one byte, a text as its
+// length (as a number) and its bytes. A record that changes is packed anew at the end of the
+// buffer; what it held before stays unused until the table is closed or packed anew.
+
+#include "Celle.h"
+#include "MemTable.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace lumo {
+
+// One value as read from a packed record or a cell: the texts are views of the stored bytes.
+struct Verdi {
+    Celle::Art art = Celle::Art::Tom;
+    int32_t tall = 0; // Heltall; Boolsk: 0 or 1
+    std::string_view tekst;
+
+    static Verdi Fra(const Celle& celle);
+};
+
+class Verdilager {
+public:
+    using Sted = uint32_t; // where a record's values start
+
+    Verdilager() = default;
+    Verdilager(const Verdilager&) = delete;
+    Verdilager& operator=(const Verdilager&) = delete;
+
+    // The kinds of the fields; only while the store is empty.
+    void SettFelt(const std::vector<FeltDef>& felter);
+    size_t AntallFelt() const { return arter_.size(); }
+
+    // Raised by Pakk when the 32-bit places are used up (by records changed very many times):
+    // the table then packs its live records into a new store.
+    struct Fullt {};
+
+    // Packs the values (one cell per field) and returns where they are.
+    Sted Pakk(const Celle* celler);
+    // One field of the record at `sted`.
+    Verdi Les(Sted sted, size_t felt) const;
+    // Every field of the record at `sted` into the cells.
+    void Pakkut(Sted sted, Celle* celler) const;
+    // Room for `bytes` more packed bytes in one block.
+    void Reserver(size_t bytes);
+    // Releases everything; the fields stay.
+    void Tom();
+    void Bytt(Verdilager& annen) noexcept;
+
+private:
+    // The buffer is a row of blocks that never move, so a view of a record's text stays valid
+    // while other records are packed. A place is 32 bits: the upper bits pick a 64 KiB window,
+    // whose start is looked up, the lower bits the byte in it. A block spans whole windows, and
+    // a record never straddles two blocks.
+    static constexpr unsigned kVinduBiter = 16;
+    static constexpr size_t kVindu = size_t{1} << kVinduBiter;
+
+    const std::byte* Adresse(Sted sted) const {
+        return vinduer_[sted >> kVinduBiter] + (sted & (kVindu - 1));
+    }
+    std::byte* Plass(size_t lengde, Sted& sted);
+    void NyBlokk(size_t minst);
+    const std::byte* Hopp(const std::byte* p, size_t felt) const;
+
+    std::vector<uint8_t> arter_; // Celle::Art of each field's kind: Heltall, Boolsk or Tekst
+    size_t bitmap_ = 0;          // bytes of the bitmap
+
+    std::vector<std::unique_ptr<std::byte[]>> blokker_;
+    std::vector<std::byte*> vinduer_; // the start of each window
+    size_t ledig_ = 0, slutt_ = 0;    // the free places of the last block: [ledig_, slutt_)
+    size_t nesteBlokk_ = kForsteBlokk;
+    static constexpr size_t kForsteBlokk = size_t{1} << 10;
+    static constexpr size_t kStorsteBlokk = size_t{4} << 20;
+};
+
+// Asks the kernel for huge pages for the whole 2 MiB pages inside a large block, which a load
+// writes through once: in 4 KiB pages that costs one page fault per page.
+void BeOmStoreSider(std::byte* blokk, size_t lengde);
+
+} // namespace lumo
