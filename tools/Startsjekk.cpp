@@ -32,6 +32,7 @@ void SjekkKlasser(Tabeller& t, MemTable& rader, std::vector<std::string>& feil) 
     karakter.SetFilterKey("ElevArId", [&elevArId] { return elevArId; });
     elev.SetFiltered(true);
     karakter.SetFiltered(true);
+    KarakterRadBygger bygger(rader, karakter);
     for (klasse.First(); !klasse.Eof(); klasse.Next()) {
         klasseId = klasse.AsInteger("Id");
         elev.Refilter();
@@ -41,7 +42,7 @@ void SjekkKlasser(Tabeller& t, MemTable& rader, std::vector<std::string>& feil) 
             for (elev.First(); !elev.Eof(); elev.Next()) {
                 elevArId = elev.AsInteger("Id");
                 karakter.Refilter();
-                LeggTilKarakterRad(rader, elev, karakter);
+                bygger.LeggTil(elev);
             }
         } catch (const LumoFeil& e) {
             if (rader.IsEditing())

@@ -768,8 +768,9 @@ MemTable::Indeks& MemTable::IndeksFor(const std::vector<int>& felter) {
             return *indeks;
     auto indeks = std::make_unique<Indeks>();
     indeks->felter = felter;
-    for (MemRad* rad : rader_)
-        indeks->poster.SettInn(LagNokkel(felter, lager_->verdier, rad->verdier), rad);
+    indeks->poster.Bygg(rader_, [&](const MemRad* rad) {
+        return LagNokkel(felter, lager_->verdier, rad->verdier);
+    });
     indekser_.push_back(std::move(indeks));
     return *indekser_.back();
 }
@@ -958,8 +959,9 @@ void MemTable::SetSortField(std::string_view felt) {
     NyNummerering();
     for (auto& indeks : indekser_) {
         indeks->poster.Tom();
-        for (MemRad* rad : rader_)
-            indeks->poster.SettInn(LagNokkel(indeks->felter, lager_->verdier, rad->verdier), rad);
+        indeks->poster.Bygg(rader_, [&](const MemRad* rad) {
+            return LagNokkel(indeks->felter, lager_->verdier, rad->verdier);
+        });
     }
     if (!alle_) {
         std::vector<MemRad*> nye;

@@ -54,6 +54,7 @@ std::span<MemRad* const> NokkelIndeks::Finn(Nokkel k) const {
 }
 
 void NokkelIndeks::Voks() {
+    forrige_ = SIZE_MAX;
     std::vector<Spor> gamle = std::move(spor_);
     spor_.assign(gamle.empty() ? 64 : gamle.size() * 2, Spor{});
     for (const Spor& s : gamle) {
@@ -92,6 +93,52 @@ void NokkelIndeks::SettInn(Nokkel k, MemRad* rad) {
         liste.push_back(rad);
     else
         liste.insert(std::lower_bound(liste.begin(), liste.end(), rad->orden, ForOrden), rad);
+}
+
+// A table mostly holds the records of one key together (a student's grades), so a key like the
+// one before is counted without a search.
+void NokkelIndeks::Tell(Nokkel k, MemRad* rad) {
+    if (forrige_ < spor_.size() && spor_[forrige_].k == k) {
+        ++spor_[forrige_].flere;
+        return;
+    }
+    if ((antall_ + 1) * 10 > spor_.size() * 7)
+        Voks();
+    bool funnet = false;
+    forrige_ = Finn(k, funnet);
+    Spor& s = spor_[forrige_];
+    if (funnet) {
+        ++s.flere;
+        return;
+    }
+    s = Spor{k, rad, 1, true};
+    ++antall_;
+}
+
+void NokkelIndeks::LagLister() {
+    forrige_ = SIZE_MAX;
+    for (Spor& s : spor_) {
+        if (!s.brukt)
+            continue;
+        if (s.flere == 1) {
+            s.flere = -1;
+            continue;
+        }
+        const auto antall = static_cast<size_t>(s.flere);
+        s.flere = static_cast<int32_t>(flere_.size());
+        s.en = nullptr;
+        flere_.emplace_back().reserve(antall);
+    }
+}
+
+void NokkelIndeks::Fyll(Nokkel k, MemRad* rad) {
+    if (forrige_ >= spor_.size() || !(spor_[forrige_].k == k)) {
+        bool funnet = false;
+        forrige_ = Finn(k, funnet);
+    }
+    const Spor& s = spor_[forrige_];
+    if (s.flere >= 0)
+        flere_[static_cast<size_t>(s.flere)].push_back(rad);
 }
 
 void NokkelIndeks::Fjern(Nokkel k, const MemRad* rad) {

@@ -4,6 +4,7 @@
 // key filter. An open-addressing hash table: a look-up touches one slot (and the records'
 // list only when a key is shared), so its cost does not grow with the table.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     std::span<MemRad* const> Finn(Nokkel k) const;
     // Adds the record at its place in table order among those with the same key.
     void SettInn(Nokkel k, MemRad* rad);
+    // Fills the empty index with the records, which are in table order, `nokkelAv` giving each
+    // one's key. The keys are counted first, so that every list is made once, at its size.
+    template <typename F> void Bygg(std::span<MemRad* const> rader, F nokkelAv);
     void Fjern(Nokkel k, const MemRad* rad);
     void Tom();
 
@@ -38,12 +42,27 @@ private:
 
     size_t Finn(const Nokkel& k, bool& funnet) const;
     void Voks();
+    // Bygg's two steps; between them a slot's `flere` holds how many records share its key.
+    void Tell(Nokkel k, MemRad* rad);
+    void LagLister();
+    void Fyll(Nokkel k, MemRad* rad);
     void FjernSpor(size_t i);
 
     std::vector<Spor> spor_;
     size_t antall_ = 0;
     std::vector<std::vector<MemRad*>> flere_;
     std::vector<int32_t> ledigeFlere_;
+    size_t forrige_ = SIZE_MAX; // while Bygg runs: the slot of the key before
 };
+
+template <typename F> void NokkelIndeks::Bygg(std::span<MemRad* const> rader, F nokkelAv) {
+    forrige_ = SIZE_MAX;
+    for (MemRad* rad : rader)
+        Tell(nokkelAv(rad), rad);
+    LagLister();
+    for (MemRad* rad : rader)
+        Fyll(nokkelAv(rad), rad);
+    forrige_ = SIZE_MAX;
+}
 
 } // namespace lumo

@@ -21,14 +21,7 @@ int32_t Utfoldet(uint32_t u) {
     return static_cast<int32_t>((u >> 1) ^ (0u - (u & 1)));
 }
 
-size_t TallLengde(uint64_t u) {
-    size_t n = 1;
-    while (u >= 0x80) {
-        u >>= 7;
-        ++n;
-    }
-    return n;
-}
+constexpr size_t kMestTall = 10; // bytes of the longest number: 64 bits, 7 a byte
 
 std::byte* SkrivTall(std::byte* p, uint64_t u) {
     while (u >= 0x80) {
@@ -104,14 +97,6 @@ void Verdilager::NyBlokk(size_t minst) {
         vinduer_.push_back(start + i * kVindu);
 }
 
-std::byte* Verdilager::Plass(size_t lengde, Sted& sted) {
-    if (slutt_ - ledig_ < lengde)
-        NyBlokk(lengde);
-    sted = static_cast<Sted>(ledig_);
-    ledig_ += lengde;
-    return vinduer_[sted >> kVinduBiter] + (sted & (kVindu - 1));
-}
-
 void Verdilager::Reserver(size_t bytes) {
     if (slutt_ - ledig_ < bytes) {
         NyBlokk(bytes);
@@ -120,57 +105,61 @@ void Verdilager::Reserver(size_t bytes) {
     }
 }
 
+// Written straight into the free room in one pass: the room is made sure of for the numbers
+// up front, and for each text as it comes; a text that does not fit sends the record to a new
+// block, written from the start again.
 Verdilager::Sted Verdilager::Pakk(const Celle* celler) {
     const size_t n = arter_.size();
-    size_t lengde = bitmap_;
-    for (size_t i = 0; i < n; ++i) {
-        const Celle& c = celler[i];
-        switch (c.Slag()) {
-        case Art::Tom:
-            break;
-        case Art::Heltall:
-            lengde += TallLengde(Foldet(c.Heltall()));
-            break;
-        case Art::Boolsk:
-            lengde += 1;
-            break;
-        case Art::Tekst:
-            lengde += TallLengde(c.Tekst().size()) + c.Tekst().size();
-            break;
+    if (n == 0)
+        return 0;
+    size_t mest = bitmap_ + n * kMestTall;
+    while (true) {
+        if (slutt_ - ledig_ < mest)
+            NyBlokk(mest);
+        const auto sted = static_cast<Sted>(ledig_);
+        std::byte* const start = vinduer_[sted >> kVinduBiter] + (sted & (kVindu - 1));
+        const std::byte* const grense = start + (slutt_ - ledig_);
+        std::byte* const bitmap = start;
+        std::memset(bitmap, 0, bitmap_);
+        std::byte* p = start + bitmap_;
+        bool plass = true;
+        for (size_t i = 0; i < n && plass; ++i) {
+            const Celle& c = celler[i];
+            switch (c.Slag()) {
+            case Art::Tom:
+                continue;
+            case Art::Heltall:
+                p = SkrivTall(p, Foldet(c.Heltall()));
+                break;
+            case Art::Boolsk:
+                *p++ = static_cast<std::byte>(c.Boolsk());
+                break;
+            case Art::Tekst: {
+                const std::string_view t = c.Tekst();
+                if (static_cast<size_t>(grense - p) < t.size() + (n - i) * kMestTall) {
+                    plass = false;
+                    continue;
+                }
+                p = SkrivTall(p, t.size());
+                if (!t.empty())
+                    std::memcpy(p, t.data(), t.size());
+                p += t.size();
+                break;
+            }
+            }
+            bitmap[i >> 3] |= static_cast<std::byte>(1u << (i & 7));
         }
-    }
-    Sted sted = 0;
-    if (lengde == 0)
-        return sted;
-    std::byte* p = Plass(lengde, sted);
-    std::byte* bitmap = p;
-    std::memset(bitmap, 0, bitmap_);
-    p += bitmap_;
-    for (size_t i = 0; i < n; ++i) {
-        const Celle& c = celler[i];
-        if (c.ErTom())
+        if (!plass) {
+            // The rest of this block is too small: the record goes whole into a new one.
+            for (size_t i = 0; i < n; ++i)
+                if (celler[i].Slag() == Art::Tekst)
+                    mest += celler[i].Tekst().size();
+            slutt_ = ledig_;
             continue;
-        bitmap[i >> 3] |= static_cast<std::byte>(1u << (i & 7));
-        switch (c.Slag()) {
-        case Art::Tom:
-            break;
-        case Art::Heltall:
-            p = SkrivTall(p, Foldet(c.Heltall()));
-            break;
-        case Art::Boolsk:
-            *p++ = static_cast<std::byte>(c.Boolsk());
-            break;
-        case Art::Tekst: {
-            const std::string_view t = c.Tekst();
-            p = SkrivTall(p, t.size());
-            if (!t.empty())
-                std::memcpy(p, t.data(), t.size());
-            p += t.size();
-            break;
         }
-        }
+        ledig_ += static_cast<size_t>(p - start);
+        return sted;
     }
-    return sted;
 }
 
 // Past the value of field `felt` at p, which is there.
@@ -187,14 +176,19 @@ const std::byte* Verdilager::Hopp(const std::byte* p, size_t felt) const {
     }
 }
 
-Verdi Verdilager::Les(Sted sted, size_t felt) const {
-    const std::byte* bitmap = Adresse(sted);
-    if (!Har(bitmap, felt))
-        return {};
+Verdi Verdilager::LesVerdi(Sted sted, const std::byte* bitmap, size_t felt) const {
+    size_t i = 0;
     const std::byte* p = bitmap + bitmap_;
-    for (size_t i = 0; i < felt; ++i)
+    if (sted == sisteSted_ && felt >= sisteFelt_) {
+        i = sisteFelt_;
+        p = sisteP_;
+    }
+    for (; i < felt; ++i)
         if (Har(bitmap, i))
             p = Hopp(p, i);
+    sisteSted_ = sted;
+    sisteFelt_ = felt;
+    sisteP_ = p;
     uint64_t u;
     switch (static_cast<Art>(arter_[felt])) {
     case Art::Heltall:
@@ -238,6 +232,7 @@ void Verdilager::Pakkut(Sted sted, Celle* celler) const {
 }
 
 void Verdilager::Tom() {
+    sisteFelt_ = SIZE_MAX;
     blokker_.clear();
     vinduer_.clear();
     ledig_ = slutt_ = 0;
@@ -245,6 +240,7 @@ void Verdilager::Tom() {
 }
 
 void Verdilager::Bytt(Verdilager& annen) noexcept {
+    sisteFelt_ = annen.sisteFelt_ = SIZE_MAX;
     std::swap(arter_, annen.arter_);
     std::swap(bitmap_, annen.bitmap_);
     std::swap(blokker_, annen.blokker_);

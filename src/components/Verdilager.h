@@ -52,8 +52,14 @@ public:
 
     // Packs the values (one cell per field) and returns where they are.
     Sted Pakk(const Celle* celler);
-    // One field of the record at `sted`.
-    Verdi Les(Sted sted, size_t felt) const;
+    // One field of the record at `sted`. Reading a record's fields in their order costs one
+    // step each: where the last read ended is kept.
+    Verdi Les(Sted sted, size_t felt) const {
+        const std::byte* bitmap = Adresse(sted);
+        if (!((static_cast<uint8_t>(bitmap[felt >> 3]) >> (felt & 7)) & 1))
+            return {};
+        return LesVerdi(sted, bitmap, felt);
+    }
     // Every field of the record at `sted` into the cells.
     void Pakkut(Sted sted, Celle* celler) const;
     // Room for `bytes` more packed bytes in one block.
@@ -73,9 +79,9 @@ private:
     const std::byte* Adresse(Sted sted) const {
         return vinduer_[sted >> kVinduBiter] + (sted & (kVindu - 1));
     }
-    std::byte* Plass(size_t lengde, Sted& sted);
     void NyBlokk(size_t minst);
     const std::byte* Hopp(const std::byte* p, size_t felt) const;
+    Verdi LesVerdi(Sted sted, const std::byte* bitmap, size_t felt) const;
 
     std::vector<uint8_t> arter_; // Celle::Art of each field's kind: Heltall, Boolsk or Tekst
     size_t bitmap_ = 0;          // bytes of the bitmap
@@ -84,6 +90,11 @@ private:
     std::vector<std::byte*> vinduer_; // the start of each window
     size_t ledig_ = 0, slutt_ = 0;    // the free places of the last block: [ledig_, slutt_)
     size_t nesteBlokk_ = kForsteBlokk;
+
+    // The last read: the record, a field, and where that field's value starts.
+    mutable Sted sisteSted_ = 0;
+    mutable size_t sisteFelt_ = SIZE_MAX;
+    mutable const std::byte* sisteP_ = nullptr;
     static constexpr size_t kForsteBlokk = size_t{1} << 10;
     static constexpr size_t kStorsteBlokk = size_t{4} << 20;
 };

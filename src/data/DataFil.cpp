@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace lumo {
 
@@ -151,26 +152,34 @@ Linjer LesFil(const std::string& sti) {
         }
         IoFeil("reading", sti, kode);
     }
-    // Read straight into a string of the file's size, then on to the end in case it grew.
-    std::string bytes;
+    // Read straight into room of the file's size and a byte more, so that the end is seen
+    // without another read; the room grows should the file have grown meanwhile. The room is
+    // not cleared first: the read writes every byte that is used.
+    size_t plass = 1;
     if (std::fseek(f, 0, SEEK_END) == 0) {
         const long storrelse = std::ftell(f);
         if (storrelse > 0)
-            bytes.resize(static_cast<size_t>(storrelse));
+            plass += static_cast<size_t>(storrelse);
         std::rewind(f);
     }
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
-    char buf[1 << 16];
-    size_t n;
-    while (!std::ferror(f) && (n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        bytes.append(buf, n);
+    auto bytes = std::make_unique_for_overwrite<char[]>(plass);
+    size_t lest = 0, n;
+    while (!std::ferror(f) && (n = std::fread(bytes.get() + lest, 1, plass - lest, f)) > 0) {
+        lest += n;
+        if (lest == plass) {
+            auto storre = std::make_unique_for_overwrite<char[]>(2 * plass);
+            std::memcpy(storre.get(), bytes.get(), lest);
+            bytes = std::move(storre);
+            plass *= 2;
+        }
+    }
     const bool feil = std::ferror(f);
     const int kode = errno;
     std::fclose(f);
     if (feil)
         IoFeil("reading", sti, kode);
-    const size_t lf = KomplementerHer<true>(bytes.data(), bytes.size());
-    return DelOpp(bytes, lf);
+    const size_t lf = KomplementerHer<true>(bytes.get(), lest);
+    return DelOpp({bytes.get(), lest}, lf);
 }
 
 // The file's bytes for the lines, handed to `skriv(data, n)` a piece of at most 64 KiB at a

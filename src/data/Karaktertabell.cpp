@@ -2,6 +2,9 @@
 
 #include "Rutiner.h"
 
+#include <algorithm>
+#include <array>
+
 namespace lumo {
 
 void DefinerKarakterFelter(MemTable& rader, const MemTable& fag, const MemTable& art) {
@@ -23,25 +26,50 @@ void DefinerKarakterFelter(MemTable& rader, const MemTable& fag, const MemTable&
     });
 }
 
-void LeggTilKarakterRad(MemTable& rader, const MemTable& elev, MemTable& karakter) {
-    const int karakterId = karakter.FeltIndeks("KarakterId");
-    const int karakterTekst = karakter.FeltIndeks("Karakter");
-    const int merknad = karakter.FeltIndeks("Merknad");
-    const int lererMerknad = karakter.FeltIndeks("LererMerknad");
+KarakterRadBygger::KarakterRadBygger(MemTable& rader, MemTable& karakter)
+    : rader_(rader), karakter_(karakter), karakterId_(karakter.FeltIndeks("KarakterId")),
+      karakterTekst_(karakter.FeltIndeks("Karakter")), merknad_(karakter.FeltIndeks("Merknad")),
+      lererMerknad_(karakter.FeltIndeks("LererMerknad")) {}
+
+// The field's name is built on the stack; a kind whose field is found once is found by its id
+// from then on. A grade without a field raises the table's error each time.
+int KarakterRadBygger::Felt(std::string_view id) {
+    const bool tall = !id.empty();
+    const int32_t nokkel = tall ? karakter_.AsInteger(karakterId_) : 0;
+    if (tall)
+        if (auto kjent = felt_.find(nokkel); kjent != felt_.end())
+            return kjent->second;
+    std::array<char, 16> navn;
+    navn[0] = 'F';
+    const size_t lengde = std::min(id.size(), navn.size() - 1);
+    std::copy_n(id.data(), lengde, navn.data() + 1);
+    const int felt = rader_.FeltIndeks({navn.data(), lengde + 1});
+    if (tall)
+        felt_.emplace(nokkel, felt);
+    return felt;
+}
+
+void KarakterRadBygger::LeggTil(const MemTable& elev) {
     std::string merknader = ";";
-    rader.Append();
-    rader.SetAsString("ElevArId", elev.AsString("Id"));
-    rader.SetAsString("ElevNr", elev.AsString("Nr"));
-    rader.SetAsString("ElevNavn", elev.AsString("Navn"));
-    for (karakter.First(); !karakter.Eof(); karakter.Next()) {
-        const std::string id = karakter.AsString(karakterId);
-        rader.SetAsString(KarakterFelt(id), karakter.AsString(karakterTekst));
+    rader_.Append();
+    rader_.SetAsString("ElevArId", elev.AsString("Id"));
+    rader_.SetAsString("ElevNr", elev.AsString("Nr"));
+    rader_.SetAsString("ElevNavn", elev.AsString("Navn"));
+    MemTable::Tallrom rom, idRom;
+    for (karakter_.First(); !karakter_.Eof(); karakter_.Next()) {
+        const std::string_view id = karakter_.AsStringView(karakterId_, idRom);
+        rader_.SetAsString(Felt(id), karakter_.AsStringView(karakterTekst_, rom));
         // A remark code alone is no remark to mark.
-        if (!karakter.AsString(merknad).empty() || !karakter.AsString(lererMerknad).empty())
-            merknader += id + ";";
+        if (!karakter_.AsStringView(merknad_, rom).empty() ||
+            !karakter_.AsStringView(lererMerknad_, rom).empty())
+            (merknader += id) += ';';
     }
-    rader.SetAsString("KarakterIdMerknad", merknader);
-    rader.Post();
+    rader_.SetAsString("KarakterIdMerknad", merknader);
+    rader_.Post();
+}
+
+void LeggTilKarakterRad(MemTable& rader, const MemTable& elev, MemTable& karakter) {
+    KarakterRadBygger(rader, karakter).LeggTil(elev);
 }
 
 bool UrortKarakter(const FeltDef& felt, std::string_view lagret, std::string_view vist) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 // The grade sheet's own table, as plain data: one row per student of a class, one field per
 // grade kind. Built here, apart from the window, so that a check of a data file fails exactly
@@ -39,6 +40,22 @@ void DefinerKarakterFelter(MemTable& rader, const MemTable& fag, const MemTable&
 // the table's error where a grade has no field or its value does not fit the field; the row is
 // then still being appended.
 void LeggTilKarakterRad(MemTable& rader, const MemTable& elev, MemTable& karakter);
+
+// LeggTilKarakterRad for many students in turn, as the file check fills every class: each grade
+// kind's field is looked up by name once. `rader` keeps its fields while the builder lives.
+class KarakterRadBygger {
+public:
+    KarakterRadBygger(MemTable& rader, MemTable& karakter);
+    void LeggTil(const MemTable& elev);
+
+private:
+    int Felt(std::string_view id);
+
+    MemTable& rader_;
+    MemTable& karakter_;
+    int karakterId_, karakterTekst_, merknad_, lererMerknad_;
+    std::unordered_map<int32_t, int> felt_; // a grade kind's id -> its field in rader_
+};
 
 // True when the sheet's text `vist` in field `felt` is the grade stored as `lagret`, untouched:
 // a grade longer than its text field is shown cut, and writing the cut text back would lose

@@ -101,18 +101,37 @@ void ErstattMarkorer(MemTable& t, int felt) {
     t.SetAsString(felt, ny);
 }
 
+// The records of a table whose text in some fields held a line-break marker as the load read
+// it, noted on the way so that turning the markers back looks at those records only. The rest
+// hold none: a value is stored as read, or cut.
+struct Markorvakt {
+    std::vector<bool> felt;  // by the table's field index
+    std::vector<int> poster; // positions in the table, ascending
+};
+
+Markorvakt LagMarkorvakt(const MemTable& t, std::initializer_list<const char*> felt) {
+    Markorvakt vakt;
+    vakt.felt.assign(t.Felter().size(), false);
+    for (const char* f : felt)
+        vakt.felt[static_cast<size_t>(t.FeltIndeks(f))] = true;
+    return vakt;
+}
+
 // Line breaks travel in the file as "|"; a record that holds one in any of the given fields (in
 // the order given) gets them turned back into CR LF in the fields of the second list, in that
-// order.
-void GjenopprettLinjeskift(MemTable& t, std::initializer_list<const char*> sjekk,
+// order. Only the records the load noted can hold one; the table is unfiltered, so a record's
+// position in the table is its position for the cursor. The cursor ends past the last record, as
+// a walk over all of them leaves it.
+void GjenopprettLinjeskift(MemTable& t, const Markorvakt& vakt,
+                           std::initializer_list<const char*> sjekk,
                            std::initializer_list<const char*> endre) {
     std::vector<int> sjekkFelt, endreFelt;
     for (const char* f : sjekk)
         sjekkFelt.push_back(t.FeltIndeks(f));
     for (const char* f : endre)
         endreFelt.push_back(t.FeltIndeks(f));
-    t.First();
-    while (!t.Eof()) {
+    for (int post : vakt.poster) {
+        t.GoTo(post);
         bool har = false;
         for (int f : sjekkFelt)
             har = har || HarMarkor(t, f);
@@ -122,8 +141,9 @@ void GjenopprettLinjeskift(MemTable& t, std::initializer_list<const char*> sjekk
                 ErstattMarkorer(t, f);
             t.Post();
         }
-        t.Next();
     }
+    t.GoTo(t.RecordCount() - 1);
+    t.Next();
 }
 
 // Rethrows the error being handled. Where its text quotes `verdi` whole and Sitat would quote it
@@ -255,8 +275,10 @@ Seksjonsplass FinnPlass(const Linjer& linjer, std::string_view seksjonslinje) {
     return plass;
 }
 
-// As LesSeksjon with the section already found.
-void LesSeksjonVed(Seksjonsplass plass, const std::string& seksjonslinje, MemTable& tabell) {
+// As LesSeksjon with the section already found; with a `vakt`, the records whose text in its
+// fields holds a "|" are noted in it.
+void LesSeksjonVed(Seksjonsplass plass, const std::string& seksjonslinje, MemTable& tabell,
+                   Markorvakt* vakt = nullptr) {
     const int s = plass.linje;
     if (s < 0)
         return;
@@ -289,12 +311,18 @@ void LesSeksjonVed(Seksjonsplass plass, const std::string& seksjonslinje, MemTab
             }
             tabell.Append();
             FeltLeser verdier(rad, ';');
+            bool markor = false;
             for (size_t i = 0; i < navn.size(); ++i) {
                 if (i == felt.size())
                     felt.push_back(FeltINavnLinje(tabell, navn[i], s + 1));
-                SkrivVerdi(tabell, felt[i], verdier.Neste());
+                const std::string_view verdi = verdier.Neste();
+                SkrivVerdi(tabell, felt[i], verdi);
+                markor = markor || (vakt && vakt->felt[static_cast<size_t>(felt[i])] &&
+                                    verdi.find('|') != std::string_view::npos);
             }
             tabell.Post();
+            if (markor)
+                vakt->poster.push_back(tabell.RecordCount() - 1);
             ++p;
         }
     } catch (LumoFeil& e) {
@@ -400,13 +428,25 @@ void LesTabeller(Tabeller& t) {
     for (size_t i = 0; i < kAntall; ++i)
         linjer[i] = DataSeksjoner[i].seksjonslinje;
     const std::array<Seksjonsplass, kAntall> plass = FinnSeksjoner(DataLinjer, linjer);
-    for (size_t i = 0; i < kAntall; ++i)
-        LesSeksjonVed(plass[i], linjer[i], t.*DataSeksjoner[i].tabell);
+    Markorvakt karakterVakt =
+        LagMarkorvakt(t.memElevKarakter, {"LererMerknad", "Merknad", "MerknadKode"});
+    Markorvakt elevArVakt = LagMarkorvakt(t.memElevAr, {"TermMerknad", "Merknad"});
+    for (size_t i = 0; i < kAntall; ++i) {
+        MemTable& tabell = t.*DataSeksjoner[i].tabell;
+        Markorvakt* vakt = &tabell == &t.memElevKarakter ? &karakterVakt
+                           : &tabell == &t.memElevAr     ? &elevArVakt
+                                                         : nullptr;
+        LesSeksjonVed(plass[i], linjer[i], tabell, vakt);
+    }
 
-    GjenopprettLinjeskift(t.memElevKarakter, {"LererMerknad", "Merknad", "MerknadKode"},
+    // Closed, the grade table fails here as the walk over it would.
+    t.memElevKarakter.First();
+    GjenopprettLinjeskift(t.memElevKarakter, karakterVakt,
+                          {"LererMerknad", "Merknad", "MerknadKode"},
                           {"MerknadKode", "LererMerknad", "Merknad"});
     if (t.memElevAr.Active())
-        GjenopprettLinjeskift(t.memElevAr, {"TermMerknad", "Merknad"}, {"TermMerknad", "Merknad"});
+        GjenopprettLinjeskift(t.memElevAr, elevArVakt, {"TermMerknad", "Merknad"},
+                              {"TermMerknad", "Merknad"});
     SjekkOmskrevneFinnes(t);
 }
 
