@@ -722,15 +722,26 @@ std::string MemTable::VerdiTekst(int rad, int felt) const {
 
 bool MemTable::Locate(std::string_view nokkelFelter, std::initializer_list<int32_t> verdier) {
     KreverAapen();
-    Indeks& indeks = HentIndeks(nokkelFelter);
-    if (verdier.size() != indeks.felter.size())
+    const std::vector<int>& felter = NokkelFelter(nokkelFelter);
+    if (verdier.size() != felter.size())
         Feil("Locate on '" + std::string(nokkelFelter) + "' needs " +
-             std::to_string(indeks.felter.size()) + " values, not " +
-             std::to_string(verdier.size()));
+             std::to_string(felter.size()) + " values, not " + std::to_string(verdier.size()));
     SjekkBlaModus();
     const auto* v = verdier.begin();
     const Nokkel nokkel{v[0], verdier.size() > 1 ? v[1] : 0};
-    for (MemRad* rad : indeks.poster.Finn(nokkel)) {
+    // The candidates in table order; with `annet` set, only those whose field `annet` holds
+    // `annenVerdi` match.
+    std::span<MemRad* const> kandidater;
+    int annet = -1;
+    int32_t annenVerdi = 0;
+    if (const Indeks* hel = FinnIndeks(felter)) {
+        kandidater = hel->poster.Finn(nokkel);
+    } else if (!SmalIndeks(felter, v, kandidater, annet, annenVerdi)) {
+        kandidater = IndeksFor(felter).poster.Finn(nokkel);
+    }
+    for (MemRad* rad : kandidater) {
+        if (annet >= 0 && NokkelDel(lager_->verdier, rad->verdier, annet) != annenVerdi)
+            continue;
         if (const int plass = SynligPlassAv(rad); plass >= 0) {
             markor_ = plass;
             eof_ = false;
@@ -741,9 +752,33 @@ bool MemTable::Locate(std::string_view nokkelFelter, std::initializer_list<int32
     return false;
 }
 
-MemTable::Indeks& MemTable::HentIndeks(std::string_view nokkelFelter) {
+// A Locate on two fields, where one of them already has an index of its own (the key filter's)
+// that narrows the table to a few records, searches those few instead of building an index
+// of both: the first Locate of a grade then costs a student's grades, not the whole table's.
+bool MemTable::SmalIndeks(const std::vector<int>& felter, const int32_t* verdier,
+                          std::span<MemRad* const>& kandidater, int& annet,
+                          int32_t& annenVerdi) const {
+    constexpr size_t kFaa = 256;
+    if (felter.size() != 2)
+        return false;
+    for (size_t i = 0; i < 2; ++i) {
+        const Indeks* en = FinnIndeks({felter[i]});
+        if (!en)
+            continue;
+        const auto poster = en->poster.Finn({verdier[i], 0});
+        if (poster.size() > kFaa)
+            continue;
+        kandidater = poster;
+        annet = felter[1 - i];
+        annenVerdi = verdier[1 - i];
+        return true;
+    }
+    return false;
+}
+
+const std::vector<int>& MemTable::NokkelFelter(std::string_view nokkelFelter) {
     if (auto kjent = indeksNavn_.find(nokkelFelter); kjent != indeksNavn_.end())
-        return *kjent->second;
+        return kjent->second;
     std::vector<int> felter;
     std::string_view rest = nokkelFelter;
     while (true) {
@@ -757,9 +792,14 @@ MemTable::Indeks& MemTable::HentIndeks(std::string_view nokkelFelter) {
             Feil("Locate takes one or two key fields, not '" + std::string(nokkelFelter) + "'");
         rest.remove_prefix(skille + 1);
     }
-    Indeks& indeks = IndeksFor(felter);
-    indeksNavn_.emplace(std::string(nokkelFelter), &indeks);
-    return indeks;
+    return indeksNavn_.emplace(std::string(nokkelFelter), std::move(felter)).first->second;
+}
+
+const MemTable::Indeks* MemTable::FinnIndeks(const std::vector<int>& felter) const {
+    for (const auto& indeks : indekser_)
+        if (indeks->felter == felter)
+            return indeks.get();
+    return nullptr;
 }
 
 MemTable::Indeks& MemTable::IndeksFor(const std::vector<int>& felter) {

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -219,7 +220,10 @@ private:
     void NyInnsatt();
     size_t PlassIRader(MemRad* rad);
 
-    Indeks& HentIndeks(std::string_view nokkelFelter);
+    const std::vector<int>& NokkelFelter(std::string_view nokkelFelter);
+    const Indeks* FinnIndeks(const std::vector<int>& felter) const;
+    bool SmalIndeks(const std::vector<int>& felter, const int32_t* verdier,
+                    std::span<MemRad* const>& kandidater, int& annet, int32_t& annenVerdi) const;
     Indeks& IndeksFor(const std::vector<int>& felter);
     void SettInnIIndekser(MemRad* rad);
     void FjernFraIndekser(MemRad* rad, uint32_t verdier);
@@ -266,8 +270,8 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     // Key-field lists exactly as Locate was given them, so that a repeated Locate finds its
-    // index without parsing the names again.
-    std::unordered_map<std::string, Indeks*, TekstHash, std::equal_to<>> indeksNavn_;
+    // fields without parsing the names again.
+    std::unordered_map<std::string, std::vector<int>, TekstHash, std::equal_to<>> indeksNavn_;
     int pause_ = 0;
     std::vector<MemTableLytter*> lyttere_;
 };

@@ -176,6 +176,7 @@ const std::byte* Verdilager::Hopp(const std::byte* p, size_t felt) const {
     }
 }
 
+// The last read's end is kept as the start of the field after it.
 Verdi Verdilager::LesVerdi(Sted sted, const std::byte* bitmap, size_t felt) const {
     size_t i = 0;
     const std::byte* p = bitmap + bitmap_;
@@ -186,20 +187,26 @@ Verdi Verdilager::LesVerdi(Sted sted, const std::byte* bitmap, size_t felt) cons
     for (; i < felt; ++i)
         if (Har(bitmap, i))
             p = Hopp(p, i);
-    sisteSted_ = sted;
-    sisteFelt_ = felt;
-    sisteP_ = p;
     uint64_t u;
+    Verdi v;
     switch (static_cast<Art>(arter_[felt])) {
     case Art::Heltall:
-        LesTall(p, u);
-        return {Art::Heltall, Utfoldet(static_cast<uint32_t>(u)), {}};
+        p = LesTall(p, u);
+        v = {Art::Heltall, Utfoldet(static_cast<uint32_t>(u)), {}};
+        break;
     case Art::Boolsk:
-        return {Art::Boolsk, static_cast<int32_t>(*p), {}};
+        v = {Art::Boolsk, static_cast<int32_t>(*p++), {}};
+        break;
     default:
         p = LesTall(p, u);
-        return {Art::Tekst, 0, {reinterpret_cast<const char*>(p), static_cast<size_t>(u)}};
+        v = {Art::Tekst, 0, {reinterpret_cast<const char*>(p), static_cast<size_t>(u)}};
+        p += u;
+        break;
     }
+    sisteSted_ = sted;
+    sisteFelt_ = felt + 1;
+    sisteP_ = p;
+    return v;
 }
 
 void Verdilager::Pakkut(Sted sted, Celle* celler) const {

@@ -76,74 +76,31 @@ std::vector<std::string_view> DelFelt(std::string_view linje, char skille) {
     return felt;
 }
 
-bool HarMarkor(const MemTable& t, int felt) {
-    MemTable::Tallrom rom;
-    return t.AsStringView(felt, rom).find('|') != std::string_view::npos;
-}
-
-void ErstattMarkorer(MemTable& t, int felt) {
-    const std::string gammel = t.AsString(felt);
+// A value with its line-break markers turned back into CR LF. A text field keeps only its first
+// characters: a cut between the CR and the LF of a line break would leave a lone CR, which no
+// save can write, so the break goes whole instead. The table cuts the rest.
+std::string MedLinjeskift(std::string_view verdi, const FeltDef& def) {
     std::string ny;
-    ny.reserve(gammel.size() + 8);
-    for (char c : gammel) {
+    ny.reserve(verdi.size() + 8);
+    for (char c : verdi) {
         if (c == '|')
             ny += "\r\n";
         else
             ny += c;
     }
-    // A text field keeps only its first characters. A cut between the CR and the LF of a line
-    // break would leave a lone CR, which no save can write; the break goes whole instead.
-    const FeltDef& def = t.Felter()[static_cast<size_t>(felt)];
     const size_t plass = static_cast<size_t>(def.storrelse);
     if (def.type == FeltType::Tekst && ny.size() > plass && plass > 0 && ny[plass - 1] == '\r' &&
         ny[plass] == '\n')
         ny.resize(plass - 1);
-    t.SetAsString(felt, ny);
+    return ny;
 }
 
-// The records of a table whose text in some fields held a line-break marker as the load read
-// it, noted on the way so that turning the markers back looks at those records only. The rest
-// hold none: a value is stored as read, or cut.
-struct Markorvakt {
-    std::vector<bool> felt;  // by the table's field index
-    std::vector<int> poster; // positions in the table, ascending
-};
-
-Markorvakt LagMarkorvakt(const MemTable& t, std::initializer_list<const char*> felt) {
-    Markorvakt vakt;
-    vakt.felt.assign(t.Felter().size(), false);
+// The fields of a table whose "|" markers the load turns into line breaks, by field index.
+std::vector<bool> Linjeskiftfelt(const MemTable& t, std::initializer_list<const char*> felt) {
+    std::vector<bool> ut(t.Felter().size(), false);
     for (const char* f : felt)
-        vakt.felt[static_cast<size_t>(t.FeltIndeks(f))] = true;
-    return vakt;
-}
-
-// Line breaks travel in the file as "|"; a record that holds one in any of the given fields (in
-// the order given) gets them turned back into CR LF in the fields of the second list, in that
-// order. Only the records the load noted can hold one; the table is unfiltered, so a record's
-// position in the table is its position for the cursor. The cursor ends past the last record, as
-// a walk over all of them leaves it.
-void GjenopprettLinjeskift(MemTable& t, const Markorvakt& vakt,
-                           std::initializer_list<const char*> sjekk,
-                           std::initializer_list<const char*> endre) {
-    std::vector<int> sjekkFelt, endreFelt;
-    for (const char* f : sjekk)
-        sjekkFelt.push_back(t.FeltIndeks(f));
-    for (const char* f : endre)
-        endreFelt.push_back(t.FeltIndeks(f));
-    for (int post : vakt.poster) {
-        t.GoTo(post);
-        bool har = false;
-        for (int f : sjekkFelt)
-            har = har || HarMarkor(t, f);
-        if (har) {
-            t.Edit();
-            for (int f : endreFelt)
-                ErstattMarkorer(t, f);
-            t.Post();
-        }
-    }
-    t.GoTo(t.RecordCount() - 1);
-    t.Next();
+        ut[static_cast<size_t>(t.FeltIndeks(f))] = true;
+    return ut;
 }
 
 // Rethrows the error being handled. Where its text quotes `verdi` whole and Sitat would quote it
@@ -275,10 +232,10 @@ Seksjonsplass FinnPlass(const Linjer& linjer, std::string_view seksjonslinje) {
     return plass;
 }
 
-// As LesSeksjon with the section already found; with a `vakt`, the records whose text in its
-// fields holds a "|" are noted in it.
+// As LesSeksjon with the section already found; the values of the fields marked in `linjeskift`
+// get their "|" markers turned into line breaks as they are written.
 void LesSeksjonVed(Seksjonsplass plass, const std::string& seksjonslinje, MemTable& tabell,
-                   Markorvakt* vakt = nullptr) {
+                   const std::vector<bool>* linjeskift = nullptr) {
     const int s = plass.linje;
     if (s < 0)
         return;
@@ -311,18 +268,17 @@ void LesSeksjonVed(Seksjonsplass plass, const std::string& seksjonslinje, MemTab
             }
             tabell.Append();
             FeltLeser verdier(rad, ';');
-            bool markor = false;
             for (size_t i = 0; i < navn.size(); ++i) {
                 if (i == felt.size())
                     felt.push_back(FeltINavnLinje(tabell, navn[i], s + 1));
+                const auto f = static_cast<size_t>(felt[i]);
                 const std::string_view verdi = verdier.Neste();
-                SkrivVerdi(tabell, felt[i], verdi);
-                markor = markor || (vakt && vakt->felt[static_cast<size_t>(felt[i])] &&
-                                    verdi.find('|') != std::string_view::npos);
+                if (linjeskift && (*linjeskift)[f] && verdi.find('|') != std::string_view::npos)
+                    SkrivVerdi(tabell, felt[i], MedLinjeskift(verdi, tabell.Felter()[f]));
+                else
+                    SkrivVerdi(tabell, felt[i], verdi);
             }
             tabell.Post();
-            if (markor)
-                vakt->poster.push_back(tabell.RecordCount() - 1);
             ++p;
         }
     } catch (LumoFeil& e) {
@@ -428,25 +384,23 @@ void LesTabeller(Tabeller& t) {
     for (size_t i = 0; i < kAntall; ++i)
         linjer[i] = DataSeksjoner[i].seksjonslinje;
     const std::array<Seksjonsplass, kAntall> plass = FinnSeksjoner(DataLinjer, linjer);
-    Markorvakt karakterVakt =
-        LagMarkorvakt(t.memElevKarakter, {"LererMerknad", "Merknad", "MerknadKode"});
-    Markorvakt elevArVakt = LagMarkorvakt(t.memElevAr, {"TermMerknad", "Merknad"});
+    // Line breaks travel in the file as "|". They are turned back as each value is written, which
+    // leaves the tables as a pass over the loaded grades and student-years would: a value without
+    // a marker is left as it is either way, and turning a value into line breaks before or after
+    // it is cut to its field's size gives the same first characters.
+    const std::vector<bool> karakterSkift =
+        Linjeskiftfelt(t.memElevKarakter, {"LererMerknad", "Merknad", "MerknadKode"});
+    const std::vector<bool> elevArSkift = Linjeskiftfelt(t.memElevAr, {"TermMerknad", "Merknad"});
     for (size_t i = 0; i < kAntall; ++i) {
         MemTable& tabell = t.*DataSeksjoner[i].tabell;
-        Markorvakt* vakt = &tabell == &t.memElevKarakter ? &karakterVakt
-                           : &tabell == &t.memElevAr     ? &elevArVakt
-                                                         : nullptr;
-        LesSeksjonVed(plass[i], linjer[i], tabell, vakt);
+        const std::vector<bool>* linjeskift = &tabell == &t.memElevKarakter ? &karakterSkift
+                                              : &tabell == &t.memElevAr     ? &elevArSkift
+                                                                            : nullptr;
+        LesSeksjonVed(plass[i], linjer[i], tabell, linjeskift);
     }
-
-    // Closed, the grade table fails here as the walk over it would.
+    // Without its section the grade table is closed, and the turning of its line breaks fails
+    // there.
     t.memElevKarakter.First();
-    GjenopprettLinjeskift(t.memElevKarakter, karakterVakt,
-                          {"LererMerknad", "Merknad", "MerknadKode"},
-                          {"MerknadKode", "LererMerknad", "Merknad"});
-    if (t.memElevAr.Active())
-        GjenopprettLinjeskift(t.memElevAr, elevArVakt, {"TermMerknad", "Merknad"},
-                              {"TermMerknad", "Merknad"});
     SjekkOmskrevneFinnes(t);
 }
 

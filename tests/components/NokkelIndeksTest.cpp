@@ -52,5 +52,40 @@ TEST(NokkelIndeks, FolgerEtKartOverTilfeldigeEndringer) {
     EXPECT_TRUE(indeks.Finn(nokkelAv(1)).empty());
 }
 
+// Built at once over a filled table, the index holds what inserting the records one by one
+// gives, and goes on from there like any other.
+TEST(NokkelIndeks, ByggGirDetSammeSomInnsettingEnOgEn) {
+    std::vector<std::unique_ptr<MemRad>> eiere;
+    std::vector<MemRad*> rader;
+    for (int i = 0; i < 5000; ++i) {
+        eiere.push_back(std::make_unique<MemRad>());
+        eiere.back()->orden = static_cast<uint32_t>(i);
+        rader.push_back(eiere.back().get());
+    }
+    // Runs of one key, as a student's grades stand together, mixed with scattered keys.
+    auto nokkelAv = [&](const MemRad* r) {
+        const int i = static_cast<int>(r->orden);
+        return i % 11 == 0 ? Nokkel{kNokkelTom, 0} : Nokkel{i < 2500 ? i / 40 : i % 97, 1};
+    };
+    NokkelIndeks bygget, enOgEn;
+    bygget.Bygg(rader, nokkelAv);
+    for (MemRad* r : rader)
+        enOgEn.SettInn(nokkelAv(r), r);
+    auto likt = [&] {
+        for (MemRad* r : rader) {
+            const auto a = bygget.Finn(nokkelAv(r));
+            const auto b = enOgEn.Finn(nokkelAv(r));
+            ASSERT_EQ(std::vector<MemRad*>(a.begin(), a.end()),
+                      std::vector<MemRad*>(b.begin(), b.end()));
+        }
+    };
+    likt();
+    for (int i = 0; i < 5000; i += 3) {
+        bygget.Fjern(nokkelAv(rader[i]), rader[i]);
+        enOgEn.Fjern(nokkelAv(rader[i]), rader[i]);
+    }
+    likt();
+}
+
 } // namespace
 } // namespace lumo
