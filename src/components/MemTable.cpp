@@ -21,9 +21,9 @@ struct MemTable::Indeks {
 
 namespace {
 
+// Key fields are integer fields, so their values are integers or empty.
 int64_t NokkelDel(const Verdilager& lager, uint32_t verdier, int felt) {
-    const Verdi v = lager.Les(verdier, static_cast<size_t>(felt));
-    return v.art == Celle::Art::Heltall ? v.tall : kNokkelTom;
+    return lager.LesHeltall(verdier, static_cast<size_t>(felt), kNokkelTom);
 }
 
 Nokkel LagNokkel(const std::vector<int>& felter, const Verdilager& lager, uint32_t verdier) {
@@ -703,6 +703,15 @@ std::string_view MemTable::AsStringView(int felt, Tallrom& rom) const {
     SjekkFelt(felt);
     const MemRad* rad = Gjeldende();
     return rad ? Tekstvisning(Les(*rad, felt), rom) : std::string_view();
+}
+
+void MemTable::AsStringViews(std::span<const int> felt, std::span<std::string_view> ut,
+                             std::span<Tallrom> rom) const {
+    for (int f : felt)
+        SjekkFelt(f);
+    const MemRad* rad = Gjeldende();
+    for (size_t i = 0; i < felt.size(); ++i)
+        ut[i] = rad ? Tekstvisning(Les(*rad, felt[i]), rom[i]) : std::string_view();
 }
 
 void MemTable::ForHverPost(const std::function<void(const RadVisning&)>& gjor) const {

@@ -133,6 +133,10 @@ public:
     // `rom` where a number or a truth value is written out. Valid until the record changes.
     using Tallrom = std::array<char, 12>;
     std::string_view AsStringView(int felt, Tallrom& rom) const;
+    // AsStringView of several fields at once, `rom` one per field: the record is found and its
+    // values gone through once, as a save reads every record whole.
+    void AsStringViews(std::span<const int> felt, std::span<std::string_view> ut,
+                       std::span<Tallrom> rom) const;
 
     // Every record in table order, whatever the filter lets through, without moving the cursor.
     void ForHverPost(const std::function<void(const RadVisning&)>& gjor) const;

@@ -209,6 +209,19 @@ Verdi Verdilager::LesVerdi(Sted sted, const std::byte* bitmap, size_t felt) cons
     return v;
 }
 
+int64_t Verdilager::LesHeltall(Sted sted, size_t felt, int64_t tom) const {
+    const std::byte* bitmap = Adresse(sted);
+    if (!Har(bitmap, felt))
+        return tom;
+    const std::byte* p = bitmap + bitmap_;
+    for (size_t i = 0; i < felt; ++i)
+        if (Har(bitmap, i))
+            p = Hopp(p, i);
+    uint64_t u;
+    LesTall(p, u);
+    return Utfoldet(static_cast<uint32_t>(u));
+}
+
 void Verdilager::Pakkut(Sted sted, Celle* celler) const {
     const size_t n = arter_.size();
     if (n == 0)

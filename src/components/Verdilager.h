@@ -60,6 +60,9 @@ public:
             return {};
         return LesVerdi(sted, bitmap, felt);
     }
+    // An integer field of the record at `sted` as an index key: its value, or `tom` when the
+    // field is empty. The short way for building an index over a whole table.
+    int64_t LesHeltall(Sted sted, size_t felt, int64_t tom) const;
     // Every field of the record at `sted` into the cells.
     void Pakkut(Sted sted, Celle* celler) const;
     // Room for `bytes` more packed bytes in one block.

@@ -136,14 +136,16 @@ void LagRader(Tabeller& tabeller, const OmskrevetSeksjon& seksjon, Linjer& ut, s
     std::vector<std::string> flere;
     size_t n = 0;
     Radbygger rad;
-    MemTable::Tallrom rom;
+    std::vector<MemTable::Tallrom> rom(felt.size());
+    std::vector<std::string_view> verdier(felt.size());
     t.First();
     while (!t.Eof()) {
         rad.Ny();
+        t.AsStringViews(felt, verdier, rom);
         for (size_t i = 0; i < felt.size(); ++i) {
             if (i > 0)
                 rad.Skille();
-            const std::string_view verdi = t.AsStringView(felt[i], rom);
+            const std::string_view verdi = verdier[i];
             if (!rad.Verdi(verdi, seksjon.kolonner[i].merket))
                 AvvisVerdi(t, seksjon.kolonner[i], verdi,
                            Elev(tabeller, t.AsInteger(seksjon.elevFelt)));
