@@ -26,50 +26,74 @@ void DefinerKarakterFelter(MemTable& rader, const MemTable& fag, const MemTable&
     });
 }
 
+namespace {
+
+// The field of a grade kind by its name, "F" and the id, built on the stack.
+int FeltVedNavn(const MemTable& rader, std::string_view id) {
+    std::array<char, 16> navn;
+    navn[0] = 'F';
+    const size_t lengde = std::min(id.size(), navn.size() - 1);
+    std::copy_n(id.data(), lengde, navn.data() + 1);
+    return rader.FeltIndeks({navn.data(), lengde + 1});
+}
+
+// One student's row, the grades read as views; `felt(id)` gives a grade kind's field.
+template <typename F>
+void LeggTilRad(MemTable& rader, const MemTable& elev, MemTable& karakter,
+                const std::array<int, 4>& kolonner, F&& felt) {
+    const auto [karakterId, karakterTekst, merknad, lererMerknad] = kolonner;
+    std::string merknader = ";";
+    rader.Append();
+    rader.SetAsString("ElevArId", elev.AsString("Id"));
+    rader.SetAsString("ElevNr", elev.AsString("Nr"));
+    rader.SetAsString("ElevNavn", elev.AsString("Navn"));
+    MemTable::Tallrom rom, idRom;
+    for (karakter.First(); !karakter.Eof(); karakter.Next()) {
+        const std::string_view id = karakter.AsStringView(karakterId, idRom);
+        rader.SetAsString(felt(id), karakter.AsStringView(karakterTekst, rom));
+        // A remark code alone is no remark to mark.
+        if (!karakter.AsStringView(merknad, rom).empty() ||
+            !karakter.AsStringView(lererMerknad, rom).empty())
+            (merknader += id) += ';';
+    }
+    rader.SetAsString("KarakterIdMerknad", merknader);
+    rader.Post();
+}
+
+std::array<int, 4> Kolonner(const MemTable& karakter) {
+    return {karakter.FeltIndeks("KarakterId"), karakter.FeltIndeks("Karakter"),
+            karakter.FeltIndeks("Merknad"), karakter.FeltIndeks("LererMerknad")};
+}
+
+} // namespace
+
 KarakterRadBygger::KarakterRadBygger(MemTable& rader, MemTable& karakter)
     : rader_(rader), karakter_(karakter), karakterId_(karakter.FeltIndeks("KarakterId")),
       karakterTekst_(karakter.FeltIndeks("Karakter")), merknad_(karakter.FeltIndeks("Merknad")),
       lererMerknad_(karakter.FeltIndeks("LererMerknad")) {}
 
-// The field's name is built on the stack; a kind whose field is found once is found by its id
-// from then on. A grade without a field raises the table's error each time.
+// A kind whose field is found once is found by its id from then on. A grade without a field
+// raises the table's error each time.
 int KarakterRadBygger::Felt(std::string_view id) {
-    const bool tall = !id.empty();
-    const int32_t nokkel = tall ? karakter_.AsInteger(karakterId_) : 0;
-    if (tall)
-        if (auto kjent = felt_.find(nokkel); kjent != felt_.end())
-            return kjent->second;
-    std::array<char, 16> navn;
-    navn[0] = 'F';
-    const size_t lengde = std::min(id.size(), navn.size() - 1);
-    std::copy_n(id.data(), lengde, navn.data() + 1);
-    const int felt = rader_.FeltIndeks({navn.data(), lengde + 1});
-    if (tall)
-        felt_.emplace(nokkel, felt);
+    if (id.empty())
+        return FeltVedNavn(rader_, id);
+    const int32_t nokkel = karakter_.AsInteger(karakterId_);
+    if (auto kjent = felt_.find(nokkel); kjent != felt_.end())
+        return kjent->second;
+    const int felt = FeltVedNavn(rader_, id);
+    felt_.emplace(nokkel, felt);
     return felt;
 }
 
 void KarakterRadBygger::LeggTil(const MemTable& elev) {
-    std::string merknader = ";";
-    rader_.Append();
-    rader_.SetAsString("ElevArId", elev.AsString("Id"));
-    rader_.SetAsString("ElevNr", elev.AsString("Nr"));
-    rader_.SetAsString("ElevNavn", elev.AsString("Navn"));
-    MemTable::Tallrom rom, idRom;
-    for (karakter_.First(); !karakter_.Eof(); karakter_.Next()) {
-        const std::string_view id = karakter_.AsStringView(karakterId_, idRom);
-        rader_.SetAsString(Felt(id), karakter_.AsStringView(karakterTekst_, rom));
-        // A remark code alone is no remark to mark.
-        if (!karakter_.AsStringView(merknad_, rom).empty() ||
-            !karakter_.AsStringView(lererMerknad_, rom).empty())
-            (merknader += id) += ';';
-    }
-    rader_.SetAsString("KarakterIdMerknad", merknader);
-    rader_.Post();
+    LeggTilRad(rader_, elev, karakter_, {karakterId_, karakterTekst_, merknad_, lererMerknad_},
+               [this](std::string_view id) { return Felt(id); });
 }
 
+// One student, as a class change fills the sheet: nothing is kept for the next.
 void LeggTilKarakterRad(MemTable& rader, const MemTable& elev, MemTable& karakter) {
-    KarakterRadBygger(rader, karakter).LeggTil(elev);
+    LeggTilRad(rader, elev, karakter, Kolonner(karakter),
+               [&rader](std::string_view id) { return FeltVedNavn(rader, id); });
 }
 
 bool UrortKarakter(const FeltDef& felt, std::string_view lagret, std::string_view vist) {
