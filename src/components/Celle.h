@@ -1,10 +1,10 @@
 #pragma once
 
-// One value of a table record in 8 bytes: empty, an integer, a boolean or a text. Texts of up
-// to 7 bytes are kept in the cell itself, longer ones in one heap block of their own. A school's
-// grade table holds hundreds of thousands of values, mostly small numbers and short codes, so
-// the size of a cell decides how much memory a load and a save have to go through. Internal to
-// the table.
+// One value in 8 bytes: empty, an integer, a boolean or a text. Texts of up to 7 bytes are kept
+// in the cell itself, longer ones in one heap block of their own. The table holds the values of
+// the record being appended or edited in cells, one per field, until they are packed into its
+// value store (Verdilager.h); a load writes every value of the file into a cell first, so the
+// common short values cost no allocation. Internal to the table.
 //
 // The cell is one 64-bit word whose lowest 3 bits tell the kind. A long text's block is aligned
 // to at least 8 bytes, so its address leaves those bits free to tell the kind as well. A short

@@ -1,8 +1,9 @@
 // The table against a plain model over long random runs of appends, key edits, deletes, filter
 // switches and Locates: the visible records, their order, the cursor after Locate and the
-// record count must always agree. The table keeps several caches (positions among the visible
-// records and in the table, the key index, the filter's pass marks, and the unfiltered state in
-// which the visible records are the table itself); a cache that goes stale shows up here.
+// record count must always agree. The table keeps several caches (the position in the table
+// kept in each record's order number, which removals leave with gaps, the key index, the visible
+// records found by their order, and the unfiltered state in which the visible records are the
+// table itself); a cache that goes stale shows up here.
 
 #include "MemTableHjelp.h"
 
