@@ -9,6 +9,7 @@
 #include "Tegnsett.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 namespace lumo {
@@ -1000,6 +1001,8 @@ void MemTable::SetSortField(std::string_view felt) {
         return;
 
     MemRad* gjeldende = markor_ >= 0 ? Synlige()[markor_] : nullptr;
+    // Which records are visible is told by their order, which the sorting changes: noted first.
+    const std::unordered_set<const MemRad*> varSynlige(synlige_.begin(), synlige_.end());
     std::sort(rader_.begin(), rader_.end(), [&](const MemRad* a, const MemRad* b) {
         const int32_t va = Sorteringsverdi(a->verdier);
         const int32_t vb = Sorteringsverdi(b->verdier);
@@ -1015,7 +1018,7 @@ void MemTable::SetSortField(std::string_view felt) {
     if (!alle_) {
         std::vector<MemRad*> nye;
         for (MemRad* rad : rader_)
-            if (SynligPlassAv(rad) >= 0)
+            if (varSynlige.count(rad))
                 nye.push_back(rad);
         synlige_ = std::move(nye);
     }

@@ -240,6 +240,24 @@ TEST(MemTableSortering, SortingIsAscendingStableAndCountsEmptyAsZero) {
     EXPECT_EQ(t->RecNo(), 2);
 }
 
+// Sorting a filtered table keeps the records the filter let through, now in the new order,
+// and the current one current.
+TEST(MemTableSortering, SortingAFilteredTableKeepsItsVisibleRecords) {
+    auto t = LagArk({"1;3;C", "2;1;A", "3;2;B", "4;5;E", "5;4;D"});
+    t->SetFilterHandler([](const RadVisning& r) { return r.AsInteger("ElevArId") % 2 == 1; });
+    t->SetFiltered(true);
+    EXPECT_EQ(Synlige(*t, "ElevNavn"), (Tekster{"C", "B", "D"}));
+    t->GoTo(1);
+    t->SetSortField("ElevNr");
+    EXPECT_EQ(Synlige(*t, "ElevNavn"), (Tekster{"B", "C", "D"}));
+    EXPECT_EQ(t->AsString("ElevNavn"), "B");
+    EXPECT_TRUE(t->Locate("ElevArId", {5}));
+    EXPECT_EQ(t->RecNo(), 2);
+    EXPECT_FALSE(t->Locate("ElevArId", {4}));
+    t->SetFiltered(false);
+    EXPECT_EQ(Synlige(*t, "ElevNavn"), (Tekster{"A", "B", "C", "D", "E"}));
+}
+
 TEST(MemTableSortering, PostedRecordsGoToTheirPlaceAndStayCurrent) {
     auto t = LagArk({});
     t->SetSortField("ElevNr");
