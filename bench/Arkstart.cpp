@@ -25,7 +25,7 @@ void SkrevneMeldinger::Melding(const std::string& tekst) {
     std::fprintf(stderr, "message: %s\n", tekst.c_str());
 }
 
-bool SkrevneMeldinger::Sporsmal(const std::string&, const std::string& tekst, QWidget*) {
+bool SkrevneMeldinger::Sporsmal(const std::string&, const std::string& tekst, QWidget*, Forvalg) {
     std::fprintf(stderr, "question: %s\n", tekst.c_str());
     return false;
 }

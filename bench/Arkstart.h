@@ -22,7 +22,8 @@ public:
     SkrevneMeldinger();
     ~SkrevneMeldinger() override;
     void Melding(const std::string& tekst) override;
-    bool Sporsmal(const std::string& tittel, const std::string& tekst, QWidget* eier) override;
+    bool Sporsmal(const std::string& tittel, const std::string& tekst, QWidget* eier,
+                  Forvalg forvalg) override;
     void Feil(const std::string& tekst) override;
     int feil = 0;
 };
