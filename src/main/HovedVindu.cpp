@@ -139,6 +139,7 @@ void TskjHoved::ByggVindu() {
 
     KoblKarakterArk();
     KoblMerknadPanel();
+    KoblUtskrift();
 
     // Key preview: the window sees every key before the focused control does.
     qApp->installEventFilter(this);
