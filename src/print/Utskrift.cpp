@@ -136,7 +136,7 @@ void LagreSomPdf(QWidget* eier, BandGrid& grid, const Arkhode& hode, const QStri
     if (sti.isEmpty())
         return;
     const QString vist = QDir::toNativeSeparators(sti);
-    if (QFileInfo::exists(sti) &&
+    if (QFileInfo(sti).isFile() &&
         !Meldingsboks().Sporsmal(
             Meldingstekst(QStringLiteral("Lagre som PDF")),
             Meldingstekst(

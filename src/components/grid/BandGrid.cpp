@@ -872,8 +872,8 @@ QString BandGrid::CelleTekst(int vistRad, const BandKolonne& kolonne) const {
 }
 
 QColor BandGrid::CelleFarge(int vistRad, const BandKolonne& kolonne) const {
-    QColor farge = kolonne.Farge().isValid() ? kolonne.Farge()
-                                             : QApplication::palette().color(QPalette::Base);
+    QColor farge =
+        kolonne.Farge().isValid() ? kolonne.Farge() : QApplication::palette().color(QPalette::Base);
     const QModelIndex kilde = sortering_->mapToSource(sortering_->index(vistRad, kolonne.Indeks()));
     if (VedTegnCelle && kilde.isValid())
         KjorTegnekrok(kilde.row(), kolonne, farge);
