@@ -64,4 +64,15 @@ Pdftekst LesPdf(const QString& fil) {
     return pdf;
 }
 
+QImage Sidebilde(const QString& fil, int side) {
+    QProcess prosess;
+    prosess.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                   QStringLiteral("-f"), QString::number(side), QStringLiteral("-l"),
+                   QString::number(side), fil});
+    if (!prosess.waitForFinished(60000) || prosess.exitCode() != 0)
+        return {};
+    return QImage::fromData(prosess.readAllStandardOutput(), "PNG");
+}
+
 } // namespace lumo::test

@@ -3,6 +3,7 @@
 // A PDF file read back as a reader's search or a screen reader sees it: its text page by page,
 // laid out as on paper (pdftotext -layout), and its number of pages (pdfinfo).
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,9 @@ struct Pdftekst {
 };
 
 Pdftekst LesPdf(const QString& fil);
+
+// A page of the file as a picture (pdftoppm, at 50 dots per inch); null when it failed.
+QImage Sidebilde(const QString& fil, int side);
 
 // The words of a text, split at blanks.
 QStringList Ord(const QString& tekst);

@@ -103,6 +103,15 @@ TEST_F(Utskriftstest, KarakterarketFortsetterPaaTreSiderMedEleverFagOgKarakterer
     }
     EXPECT_EQ(band, fag);
     EXPECT_EQ(kolonner, overskrifter);
+    // The sheet's colours on paper: the student columns, and the grades with a remark.
+    const QImage bilde = test::Sidebilde(valgtFil, 1);
+    ASSERT_FALSE(bilde.isNull());
+    std::set<QRgb> farger;
+    for (int y = 0; y < bilde.height(); ++y)
+        for (int x = 0; x < bilde.width(); ++x)
+            farger.insert(bilde.pixel(x, y) & 0xFFFFFF);
+    EXPECT_TRUE(farger.count(qRgb(255, 255, 128) & 0xFFFFFF));
+    EXPECT_TRUE(farger.count(qRgb(128, 255, 128) & 0xFFFFFF));
     EXPECT_FALSE(DataEndret);
     EXPECT_TRUE(meldinger.bokser.empty());
 }
