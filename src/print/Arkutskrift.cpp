@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace lumo {
@@ -18,6 +19,9 @@ constexpr double Grunnskrift = 8.0;  // points, the sheet's text at full size
 constexpr double MinsteSkrift = 7.0; // points: no smaller, however wide the sheet
 constexpr double Hodeskrift = 9.0;   // points, the head and the page number
 constexpr double MaksVekst = 2.0;    // a one-line column widens to its text up to this factor
+
+constexpr double Slingring = 0.5; // device pixels a line's top may stray from where it is reckoned
+constexpr double Alt = std::numeric_limits<double>::infinity();
 
 const QColor Hodefarge(0xEE, 0xEE, 0xEE);
 const QColor Linjefarge(0x80, 0x80, 0x80);
@@ -54,7 +58,16 @@ public:
         hoyde_ = std::max(hoyde_, QFontMetricsF(skrift, &enhet).height());
     }
     double Hoyde() const { return hoyde_; }
-    void Tegn(QPainter& maler, const QPointF& punkt) const { lag_.draw(&maler, punkt); }
+    // The lines whose tops stand from `fra` down to before `til`: a row cut over two pages
+    // draws each line on one page only, so the file's text holds it once.
+    void Tegn(QPainter& maler, const QPointF& punkt, double fra, double til) const {
+        for (int i = 0; i < lag_.lineCount(); ++i) {
+            const QTextLine linje = lag_.lineAt(i);
+            const double topp = punkt.y() + linje.y();
+            if (topp >= fra - Slingring && topp < til - Slingring)
+                linje.draw(&maler, punkt);
+        }
+    }
 
 private:
     QTextLayout lag_;
@@ -188,20 +201,38 @@ std::vector<std::vector<size_t>> DelIBredden(const Arkinnhold& ark, const Utlegg
     return biter;
 }
 
-// The rows shared out over pages of the given height: [first, end) per page.
-std::vector<std::pair<size_t, size_t>> DelIHoyden(const Utlegg& u, double plass) {
-    std::vector<std::pair<size_t, size_t>> sider;
-    size_t fra = 0;
+// A part of a row's height, [fra, til); a whole row unless the row is higher than a page.
+struct Radbit {
+    size_t rad;
+    double fra, til;
+};
+
+// The rows shared out over pages of the given height. A row higher than a page is cut between
+// its lines of text, which start at the same heights in every cell of the row, and goes on
+// over as many pages as it needs.
+std::vector<std::vector<Radbit>> DelIHoyden(const Utlegg& u, double plass, double linje) {
+    std::vector<std::vector<Radbit>> sider(1);
     double brukt = 0;
+    auto ny = [&] {
+        if (!sider.back().empty())
+            sider.emplace_back();
+        brukt = 0;
+    };
     for (size_t r = 0; r < u.radHoyder.size(); ++r) {
-        if (brukt + u.radHoyder[r] > plass && r > fra) {
-            sider.emplace_back(fra, r);
-            fra = r;
-            brukt = 0;
+        const double hoyde = u.radHoyder[r];
+        if (brukt + hoyde > plass)
+            ny();
+        double fra = 0;
+        while (hoyde - fra > plass) {
+            const double linjer = std::floor((fra + plass - u.luft) / linje);
+            const double til = std::max(u.luft + linjer * linje, fra + linje);
+            sider.back().push_back({r, fra, til});
+            ny();
+            fra = til;
         }
-        brukt += u.radHoyder[r];
+        sider.back().push_back({r, fra, hoyde});
+        brukt += hoyde - fra;
     }
-    sider.emplace_back(fra, u.radHoyder.size());
     return sider;
 }
 
@@ -219,12 +250,13 @@ public:
         m_.drawRect(rute);
     }
 
+    // The text in the cell, the lines of it that start between `fra` and `til`.
     void Tekst(const QRectF& rute, const QString& tekst, const QFont& skrift,
-               Qt::Alignment justering) {
+               Qt::Alignment justering, double fra = -Alt, double til = Alt) {
         const QPen pen = m_.pen();
         m_.setPen(Qt::black);
         Tekstblokk(tekst, skrift, rute.width() - 2 * u_.luft, justering, enhet_)
-            .Tegn(m_, rute.topLeft() + QPointF(u_.luft, u_.luft));
+            .Tegn(m_, rute.topLeft() + QPointF(u_.luft, u_.luft), fra, til);
         m_.setPen(pen);
     }
 
@@ -313,7 +345,7 @@ int SkrivArk(const Arkinnhold& ark, const Arkhode& hode, QPagedPaintDevice& enhe
                                          2 * u.luft);
 
     const double radplass = enhet.height() - toppHoyde - bunnHoyde - bandHoyde - u.kolonnehode;
-    const auto radsider = DelIHoyden(u, radplass);
+    const auto radsider = DelIHoyden(u, radplass, QFontMetricsF(u.celle, &enhet).height());
     const int antall = static_cast<int>(sideplasser.size() * radsider.size());
 
     QPainter maler;
@@ -322,7 +354,7 @@ int SkrivArk(const Arkinnhold& ark, const Arkhode& hode, QPagedPaintDevice& enhe
     Maler tegn(maler, enhet, u);
     int side = 0;
     for (const auto& plasser : sideplasser) {
-        for (const auto& [fra, til] : radsider) {
+        for (const auto& biter : radsider) {
             if (side++ > 0)
                 enhet.newPage();
             tegn.Tekst(QRectF(-u.luft, -u.luft, bredde + 2 * u.luft, toppHoyde), topp, hodeSkrift,
@@ -332,6 +364,9 @@ int SkrivArk(const Arkinnhold& ark, const Arkhode& hode, QPagedPaintDevice& enhe
                        QStringLiteral("Side %1 av %2").arg(side).arg(antall), hodeSkrift,
                        Qt::AlignHCenter);
 
+            double sidebredde = 0;
+            for (size_t p : plasser)
+                sidebredde += u.bredder[p];
             double y = toppHoyde;
             if (ark.visBandTekster) {
                 for (const Bandbit& b : bandbiter(plasser)) {
@@ -364,12 +399,26 @@ int SkrivArk(const Arkinnhold& ark, const Arkhode& hode, QPagedPaintDevice& enhe
                 tegn.Rute(rute, Hodefarge);
                 tegn.Tekst(rute, kolonne.tekst, u.hode, kolonne.hodeJustering);
             });
-            for (size_t r = fra; r < til; ++r)
+            for (const Radbit& bit : biter) {
+                const double her = y;
+                const double hoyde = bit.til - bit.fra;
+                maler.save();
+                maler.setClipRect(QRectF(0, her, bredde, hoyde));
+                y = her - bit.fra;
+                const size_t r = bit.rad;
                 rad(u.radHoyder[r], u.ovreHoyder[r], [&](const QRectF& rute, size_t p, size_t l) {
                     const auto& celle = ark.rader[r][p][l];
                     tegn.Rute(rute, celle.farge);
-                    tegn.Tekst(rute, celle.tekst, u.celle, ark.plasser[p].linjer[l].justering);
+                    tegn.Tekst(rute, celle.tekst, u.celle, ark.plasser[p].linjer[l].justering,
+                               bit.fra > 0 ? her : -Alt,
+                               bit.til < u.radHoyder[r] ? her + hoyde : Alt);
                 });
+                maler.restore();
+                y = her + hoyde;
+                // A row that goes on, on the next page, is closed by a line here.
+                if (bit.til < u.radHoyder[r])
+                    maler.drawLine(QPointF(0, y), QPointF(sidebredde, y));
+            }
         }
     }
     maler.end();

@@ -28,7 +28,8 @@ QPageLayout Sideoppsett();
 
 // Lays the sheet out on the device's pages and paints it: the head and "Side n av N" on every
 // page, the caption rows on top of each, the rows in the sheet's order and every line of every
-// cell in full (a row grows as its cells need). The sheet is shrunk to the page's width, down to
+// cell in full (a row grows as its cells need, and one higher than a page goes on, on the next,
+// cut between two lines of its text). The sheet is shrunk to the page's width, down to
 // a smallest readable text; what is still wider goes on to further pages, each with the fixed
 // columns at its left. The number of pages; 0 when the device could not be painted on.
 int SkrivArk(const Arkinnhold& ark, const Arkhode& hode, QPagedPaintDevice& enhet);

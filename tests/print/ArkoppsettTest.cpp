@@ -3,6 +3,8 @@
 
 #include "Utskriftstest.h"
 
+#include <QRegularExpression>
+
 namespace lumo {
 namespace {
 
@@ -67,6 +69,38 @@ TEST_F(Utskriftstest, EnMerknadAvMangeLinjerFaarHeleRadenOgIngentingKuttes) {
     EXPECT_TRUE(resten.startsWith(ord)) << resten.toStdString();
     if (rad + 1 < grid.AntallRader())
         EXPECT_GT(ElevLinje(linjer, grid, rad + 1), forrige + 1);
+}
+
+TEST_F(Utskriftstest, EnRadHoyereEnnEnSideFortsetterPaaNesteMellomToLinjer) {
+    ASSERT_TRUE(StartSkole());
+    VelgKlasse(QStringLiteral("9A"));
+    VisSide(skjHoved->tabMerknad);
+    QStringList merknad;
+    for (int i = 1; i <= 120; ++i)
+        merknad << QStringLiteral("Linje %1 av 120.").arg(i);
+    MemTable& ark = skjHoved->dxMemMerknadGrid;
+    ark.First();
+    ark.Edit();
+    ark.SetAsString("TermMerknad", *platform::Til1252Linjer(merknad.join(QLatin1Char('\n'))));
+    ark.Post();
+    QCoreApplication::processEvents();
+
+    const Pdftekst pdf = LagrePdf();
+    ASSERT_TRUE(pdf.feil.isEmpty()) << pdf.feil.toStdString();
+    ASSERT_GE(pdf.antall, 3);
+    // Every line once, in order, whole, over the pages.
+    QStringList funnet;
+    for (const QString& linje : pdf.Linjer()) {
+        const auto treff =
+            QRegularExpression(QStringLiteral("Linje \\d+ av 120\\.")).globalMatch(linje);
+        for (auto i = treff; i.hasNext();)
+            funnet << i.next().captured();
+    }
+    EXPECT_EQ(funnet, merknad);
+    for (size_t s = 0; s < pdf.sider.size(); ++s)
+        EXPECT_EQ(pdf.sider[s].value(2).simplified().section(QLatin1Char(' '), 0, 1),
+                  QStringLiteral("Nr Navn"))
+            << s;
 }
 
 TEST_F(Utskriftstest, EnLangKlasseFortsetterPaaNesteSideMedOverskrifteneOverst) {

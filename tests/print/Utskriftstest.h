@@ -6,6 +6,7 @@
 
 #include "AppTest.h"
 #include "Pdftekst.h"
+#include "components/grid/GridFixtur.h"
 
 #include "BandGrid.h"
 #include "Eksempelskole.h"
