@@ -38,6 +38,8 @@ void TskjHoved::KoblUtskrift() {
     tbtnSkrivUt->setToolTip(
         QStringLiteral("Skriv ut siden som vises (Ctrl+P); Ctrl+Shift+P lagrer den som PDF"));
     tbtnSkrivUt->setAutoRaise(true);
+    // Out of the Tab order, which stays as it was; the keyboard has Ctrl+P and Ctrl+Shift+P.
+    tbtnSkrivUt->setFocusPolicy(Qt::NoFocus);
     QAction* klasse = nullptr;
     for (QAction* handling : ToolBar1->actions())
         if (ToolBar1->widgetForAction(handling) == lblKlasse)
