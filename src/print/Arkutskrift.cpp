@@ -134,8 +134,9 @@ Utlegg Bredder(const Arkinnhold& ark, double skala, const QPaintDevice& enhet) {
             sum += u.bredder[til++];
         const double trengs =
             Bredest(ark.band[static_cast<size_t>(band)].tekst, hodeMaal) + 2 * u.luft;
-        for (size_t p = fra; p < til && sum < trengs; ++p)
-            u.bredder[p] += (trengs - sum) / static_cast<double>(til - fra);
+        if (sum < trengs)
+            for (size_t p = fra; p < til; ++p)
+                u.bredder[p] += (trengs - sum) / static_cast<double>(til - fra);
         fra = til;
     }
     return u;
@@ -208,8 +209,8 @@ struct Radbit {
 };
 
 // The rows shared out over pages of the given height. A row higher than a page is cut between
-// its lines of text, which start at the same heights in every cell of the row, and goes on
-// over as many pages as it needs.
+// two lines of its text (the lines of every cell of one line's band start at the same heights,
+// one line's height apart) and goes on over as many pages as it needs.
 std::vector<std::vector<Radbit>> DelIHoyden(const Utlegg& u, double plass, double linje) {
     std::vector<std::vector<Radbit>> sider(1);
     double brukt = 0;
@@ -292,7 +293,7 @@ int SkrivArk(const Arkinnhold& ark, const Arkhode& hode, QPagedPaintDevice& enhe
         skala = std::max(minste, skala * bredde / u.Bredde() * 0.999);
         u = Bredder(ark, skala, enhet);
     }
-    if (ark.fyllBredde && u.Bredde() < bredde) {
+    if (ark.fyllBredde && u.Bredde() > 0 && u.Bredde() < bredde) {
         const double faktor = bredde / u.Bredde();
         for (double& b : u.bredder)
             b *= faktor;
