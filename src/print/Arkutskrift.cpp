@@ -1,6 +1,7 @@
 #include "Arkutskrift.h"
 
 #include <QFontMetricsF>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -353,11 +354,18 @@ int SkrivArk(const Arkinnhold& ark, const Arkhode& hode, QPagedPaintDevice& enhe
     if (!maler.begin(&enhet))
         return 0;
     Maler tegn(maler, enhet, u);
+    // The pages asked for in the print dialog, numbered as in the whole; all when none are.
+    const QPageRanges utvalg = enhet.pageRanges();
     int side = 0;
+    bool forste = true;
     for (const auto& plasser : sideplasser) {
         for (const auto& biter : radsider) {
-            if (side++ > 0)
+            ++side;
+            if (!utvalg.isEmpty() && !utvalg.contains(side))
+                continue;
+            if (!forste)
                 enhet.newPage();
+            forste = false;
             tegn.Tekst(QRectF(-u.luft, -u.luft, bredde + 2 * u.luft, toppHoyde), topp, hodeSkrift,
                        Qt::AlignLeft);
             tegn.Tekst(QRectF(-u.luft, enhet.height() - bunnHoyde + 3 * punkt - u.luft,

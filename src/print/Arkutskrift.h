@@ -31,7 +31,9 @@ QPageLayout Sideoppsett();
 // cell in full (a row grows as its cells need, and one higher than a page goes on, on the next,
 // cut between two lines of its text). The sheet is shrunk to the page's width, down to
 // a smallest readable text; what is still wider goes on to further pages, each with the fixed
-// columns at its left. The number of pages; 0 when the device could not be painted on.
+// columns at its left. Of the pages, those the device's page ranges ask for (all when it asks
+// for none), numbered as in the whole. The number of pages; 0 when the device could not be
+// painted on.
 int SkrivArk(const Arkinnhold& ark, const Arkhode& hode, QPagedPaintDevice& enhet);
 
 } // namespace lumo

@@ -335,6 +335,28 @@ TEST_F(Utskriftstest, EnFilSomFinnesErstattesBareNaarLarerenSierJa) {
     EXPECT_EQ(Les("gammel.pdf").substr(0, 5), "%PDF-");
 }
 
+// Pages chosen in the print dialog are printed alone, numbered as in the whole sheet.
+TEST_F(Utskriftstest, SiderValgtIUtskriftsdialogenSkrivesAleneMedSineNumre) {
+    ASSERT_TRUE(StartSkole());
+    VelgKlasse(QStringLiteral("10A"));
+    VisSide(skjHoved->tabKarakter);
+    BrukSkrivervelger([this](QPrinter& skriver, QWidget*) {
+        skriver.setOutputFormat(QPrinter::PdfFormat);
+        skriver.setOutputFileName(valgtFil);
+        QPageRanges sider;
+        sider.addPage(2);
+        skriver.setPageRanges(sider);
+        return true;
+    });
+    const Pdftekst hel = LagrePdf("hel.pdf");
+    ASSERT_EQ(hel.antall, 3);
+    const Pdftekst pdf = SkrivUt();
+    ASSERT_TRUE(pdf.feil.isEmpty()) << pdf.feil.toStdString();
+    ASSERT_EQ(pdf.antall, 1);
+    EXPECT_EQ(pdf.sider[0], hel.sider[1]);
+    EXPECT_EQ(pdf.sider[0].last().simplified(), QStringLiteral("Side 2 av 3"));
+}
+
 TEST_F(Utskriftstest, SkriverknappenStaarEtterHjelpKnappenOgSkriverUt) {
     ASSERT_TRUE(StartSkole());
     QToolBar& verktoy = *skjHoved->ToolBar1;
