@@ -119,6 +119,8 @@ public:
     QString EditorMarkertTekst() const;
     bool EditorPaaForsteLinje() const;
     bool EditorPaaSisteLinje() const;
+    // While VedRedigert runs: the edited cell's value before the edit.
+    const std::string& VerdiForRedigering() const { return forrigeVerdi_; }
 
     // ---- Looks and behaviour ----
     int RadHoyde() const { return radHoyde_; }
@@ -133,6 +135,9 @@ public:
     void SettFyllBredde(bool fyll);
     bool FyllBredde() const { return fyllBredde_; }
     void SettRedigerVedKlikk(bool rediger);
+    // A text the user typed counts as a change even where it reads as the cell did: for cells
+    // that may show less than the value they stand for. Otherwise an unchanged text is no edit.
+    void SettSkrevetErEndring(bool skrevet) { skrevetErEndring_ = skrevet; }
     void SettSorterbar(bool sorterbar); // sorting by header clicks
     // Whole rows: the current row is selected and drawn across every column, no cell can be
     // edited, and Up, Down, PageUp and PageDown move from row to row (a band of two lines
@@ -299,6 +304,7 @@ private:
     int radLinjeBredde_ = 1;
     bool fyllBredde_ = false;
     bool redigerVedKlikk_ = false;
+    bool skrevetErEndring_ = false;
     bool sorterbar_ = true;
     bool heleRader_ = false;
 
@@ -323,6 +329,7 @@ private:
     int holdt_ = 0; // HoldRedigering calls not yet released
     mutable bool tegnefeilVenter_ = false;
 
+    std::string forrigeVerdi_;
     QPointer<QWidget> editor_;
     BandKolonne* editorKolonne_ = nullptr;
     BandDelegat* editorDelegat_ = nullptr;
