@@ -75,6 +75,7 @@ public:
     QToolButton* tbtnLagre;
     QToolButton* tbtnVisMerknad;
     QToolButton* tbtnHjelp;
+    QToolButton* tbtnSkrivUt = nullptr;
     QLabel* lblKlasse;
     QComboBox* cbKlasse;
     QLabel* lblInfo;
@@ -107,6 +108,9 @@ public:
     void tbtnHjelpClick();
     void pgSiderChange();
     void ByttFlipp(uint16_t tast);
+    // The shown page of the shown class to the printer, or as a PDF file (UtskriftKobling.cpp).
+    void tbtnSkrivUtClick();
+    void LagrePdf();
 
     // Shutdown (Avslutning.cpp): stores the sheets, saves when data changed, runs what the
     // builder handed over for the close and ends the program. An error leaves everything as it
@@ -258,6 +262,7 @@ private:
     void ByggVindu();
     void KoblKarakterArk();
     void KoblMerknadPanel();
+    void KoblUtskrift();
     // Re-apply the student-year and diploma remark filters after their values changed.
     void FiltrerElevAr();
     void FiltrerVitnemalMerknad();
