@@ -67,8 +67,9 @@ TEST_F(Utskriftstest, EnMerknadAvMangeLinjerFaarHeleRadenOgIngentingKuttes) {
     for (qsizetype i = forrige + 1; i < linjer.size() && resten.size() < ord.size(); ++i)
         resten += QString(linjer[i]).remove(QLatin1Char(' '));
     EXPECT_TRUE(resten.startsWith(ord)) << resten.toStdString();
-    if (rad + 1 < grid.AntallRader())
+    if (rad + 1 < grid.AntallRader()) {
         EXPECT_GT(ElevLinje(linjer, grid, rad + 1), forrige + 1);
+    }
 }
 
 TEST_F(Utskriftstest, EnRadHoyereEnnEnSideFortsetterPaaNesteMellomToLinjer) {
