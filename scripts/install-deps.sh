@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, and only those that are missing, so that a
 # second run costs nothing. With the argument "windows": what the Windows build and its test
-# runs need instead (the MinGW-w64 cross compiler, Wine, and GoogleTest's sources to build for
-# Windows).
+# runs need instead (the MinGW-w64 cross compiler, Wine, GoogleTest's sources to build for
+# Windows, the host's Qt whose moc, rcc and uic the Windows Qt uses, what `apt-get source` needs
+# to unpack Qt's source, and zip for the program folder).
 set -euo pipefail
 
 if [ "${1:-}" = windows ]; then
@@ -10,6 +11,7 @@ if [ "${1:-}" = windows ]; then
     cmake g++ make ninja-build
     googletest
     g++-mingw-w64-x86-64-posix wine64
+    qt6-base-dev dpkg-dev perl xz-utils zip
   )
 else
   packages=(
