@@ -6,7 +6,9 @@
 #     leaves the lock file and the data file as they were.
 #  2. A wrong password: the sign-on is refused and the program stays; Esc then ends it, the
 #     lock file is gone and the data file as it was.
-#  3. Sign on: under Wine, the lock file names the Windows user and computer in Windows-1252.
+#  3. Under Wine: a Windows user name of 49 letters is written in the lock file, one of 50 is
+#     not ("Ukjent").
+#  4. Sign on: under Wine, the lock file names the Windows user and computer in Windows-1252.
 #     Type 3 and Enter on the first student's first grade and close the main window: the
 #     program ends, the lock file is gone and the data file holds the grade.
 # The data file is copied to RESULT-FILE at the end.
@@ -74,7 +76,34 @@ done
 [ ! -e "$mappe/Lumo.las" ] || feil "the lock file is left after Esc"
 cmp -s "$mappe/Lumo.dat" "$mappe/original.dat" || feil "a refused sign-on changed the data file"
 
-# 3. Sign on, type a grade, close.
+# 3. Under Wine, the Windows user name as the program asks for it (a buffer of 50 characters
+# with the terminating NUL): 49 letters are written, 50 make "Ukjent". Esc then ends the program;
+# it is pressed again while the start-up has not reached its sign-on page.
+if [ -d "$lumo" ]; then
+  for lengde in 49 50; do
+    bruker="$(head -c "$lengde" /dev/zero | tr '\0' u)"
+    forventet="$bruker"
+    [ "$lengde" -lt 50 ] || forventet=Ukjent
+    USER="$bruker" "${program[@]}" &
+    pid=$!
+    logon="$(vent_paa_vindu '^Logge p' 60)" || feil "no sign-on window"
+    vent_til 20 grep -q '^Maskin=' "$mappe/Lumo.las" || feil "no lock file while signing on"
+    [ "$(grep -a '^Bruker=' "$mappe/Lumo.las" | tr -d '\r')" = "Bruker=$forventet" ] ||
+      feil "a user name of $lengde letters: $(grep -a '^Bruker=' "$mappe/Lumo.las")"
+    endte=""
+    for forsok in 1 2 3; do
+      xdotool windowfocus --sync "$logon"
+      xdotool key Escape
+      if endte_innen 8; then
+        endte=1
+        break
+      fi
+    done
+    [ -n "$endte" ] || feil "Esc did not end the program"
+  done
+fi
+
+# 4. Sign on, type a grade, close.
 start_og_logg_paa
 if [ -d "$lumo" ]; then
   # Wine gives the Linux user name as the Windows one, and the computer name as Windows
