@@ -72,6 +72,7 @@ cmake -S "$src/qtbase" -B "$build" -G Ninja \
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
   -DFEATURE_concurrent=OFF -DFEATURE_icu=OFF -DFEATURE_tabletevent=OFF \
   -DFEATURE_direct2d=OFF -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF \
+  -DFEATURE_harfbuzz=OFF -DFEATURE_freetype=OFF -DFEATURE_graphicsview=OFF \
   -DFEATURE_printsupport=ON -DFEATURE_testlib=ON > "$cache/configure.log" 2>&1 ||
   { tail -n 40 "$cache/configure.log" >&2; exit 1; }
 cmake --build "$build" -j "$jobs" > "$cache/build.log" 2>&1 ||
