@@ -17,7 +17,7 @@ else
   packages=(
     cmake g++ make ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev fonts-dejavu-core
+    qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n qt6-l10n-tools
     xvfb xauth xdotool x11-utils libx11-dev
   )
 fi

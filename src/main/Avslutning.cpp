@@ -2,6 +2,7 @@
 
 #include "Hoved.h"
 
+#include "BandGrid.h"
 #include "Opptatt.h"
 #include "Rutiner.h"
 
@@ -9,7 +10,17 @@
 
 namespace lumo {
 
-void TskjHoved::AvsluttProgram() {
+bool TskjHoved::AvsluttArkRedigering() {
+    for (BandGrid* grid : {dbgKarakter, MerknadGrid, ProsjektGrid})
+        if (grid->EditorApen() && !grid->AvsluttRedigering())
+            return false;
+    return true;
+}
+
+bool TskjHoved::AvsluttProgram() {
+    // A value the sheet refused is the teacher's to mend, not to lose with the window.
+    if (!AvsluttArkRedigering())
+        return false;
     LagreKaraktererTilMinnetabell();
     LagreMerknaderTilMinnetabell();
     if (DataEndret) {
@@ -21,6 +32,7 @@ void TskjHoved::AvsluttProgram() {
     if (vedAvslutning_)
         vedAvslutning_();
     QCoreApplication::exit(0);
+    return true;
 }
 
 } // namespace lumo

@@ -77,8 +77,10 @@ void TskjHoved::showEvent(QShowEvent* hendelse) {
 
 void TskjHoved::closeEvent(QCloseEvent* hendelse) {
     try {
-        AvsluttProgram();
-        hendelse->accept();
+        if (AvsluttProgram())
+            hendelse->accept();
+        else
+            hendelse->ignore();
     } catch (const std::exception& feil) {
         hendelse->ignore();
         Meldingsboks().Feil(std::string(feil.what()) +
@@ -114,6 +116,8 @@ void TskjHoved::FormKeyDown(uint16_t tast) {
 }
 
 void TskjHoved::tbtnLagreClick() {
+    if (!AvsluttArkRedigering())
+        return;
     LagreKaraktererTilMinnetabell();
     LagreMerknaderTilMinnetabell();
     {

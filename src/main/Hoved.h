@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 class QColor;
 class QComboBox;
@@ -16,6 +19,7 @@ class QPlainTextEdit;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
+class QUndoStack;
 class QToolButton;
 
 namespace lumo {
@@ -23,6 +27,25 @@ namespace lumo {
 class BandGrid;
 class BandKolonne;
 class MerknadPanel;
+struct Vitnemalendring;
+
+// Where the teacher made a change: the class, the page, the student-year and the sheet's field.
+// Undo and redo show it there.
+struct Endringssted {
+    int32_t klasseId = 0;
+    QWidget* side = nullptr;
+    int32_t elevArId = 0;
+    std::string felt;
+};
+
+// A grade record as the grade table holds it, its remarks included.
+struct Karakterpost {
+    std::string karakter;
+    std::string merknadKode;
+    std::string merknad;
+    std::string lererMerknad;
+    bool operator==(const Karakterpost&) const = default;
+};
 
 // The main window after sign-on: tool bar with save, remark panel and help buttons, the class
 // box and the information line; below it the pages "Karakter", "Prosjekt" and "Merknad". It
@@ -84,8 +107,12 @@ public:
 
     // Shutdown (Avslutning.cpp): stores the sheets, saves when data changed, runs what the
     // builder handed over for the close and ends the program. An error leaves everything as it
-    // was and is passed on.
-    void AvsluttProgram();
+    // was and is passed on. False, with nothing done, when a sheet refused the text still in
+    // its cell editor.
+    bool AvsluttProgram();
+    // Ends a cell edit still open on any sheet, as leaving the cell would. False when the sheet
+    // refused the text: it has said why, and the editor stays open on its cell to be mended.
+    bool AvsluttArkRedigering();
 
     // Form-level keys (Hurtigtast.cpp).
     void Hurtigtast(uint16_t tast);
@@ -115,6 +142,10 @@ public:
     void FyllKarakterGrid(int32_t klasseId);
     void dbgKarakterCustomDrawCell(int rad, const BandKolonne& kolonne, QColor& bakgrunn) const;
     void LagreKaraktererTilMinnetabell();
+    // The grade cells of the shown class whose edit the teacher ended and the sheet took, as
+    // (ElevArId, grade kind): they reach the grade table as they stand, whatever the stored
+    // grade was. Emptied when the sheet is refilled or stored.
+    std::set<std::pair<int32_t, int32_t>> RedigerteKarakterer;
 
     // Grade entry (KarakterRedigering.cpp) and the grade sheet's keys (KarakterTaster.cpp).
     void dbgKarakterEdited();
@@ -142,6 +173,40 @@ public:
     int cbMerknadEndret = 0;
     int edMerknadEndret = 0;
     int memMerknadEndret = 0;
+
+    // Undo and redo of the teacher's changes (Angring.cpp), newest first, back to the start.
+    QUndoStack* Angrestakk;
+    // Ctrl+Z and Ctrl+Y: a cell edit still open or remark panel text not yet stored is ended
+    // first, as a change of its own.
+    void Angre();
+    void GjorOm();
+    // Takes a change that has just been made: `bruk(true)` puts the data tables as they were
+    // before it, `bruk(false)` as after. Nothing is taken while undo or redo itself works.
+    void RegistrerEndring(const QString& tekst, Endringssted sted,
+                          std::function<void(bool foer)> bruk);
+    // Undo and redo: the place's class is shown (its sheets stored on the way), the change is
+    // put into the tables, the sheets are refilled from them and the place becomes current.
+    void BrukEndring(const Endringssted& sted, const std::function<void()>& endre);
+    // What the grade table will hold for a grade once the grade sheet is stored, with the
+    // cell's text and whether the teacher edited it; nothing where there will be no record.
+    std::optional<Karakterpost> KarakterSomLagres(int32_t karakterId, int32_t elevArId,
+                                                  const std::string& celle, bool redigert);
+    // A grade's change from `foer` to `etter`, on the focused cell of the grade sheet; `plass`
+    // is the record's place in the grade table before, for putting a removed one back.
+    void RegistrerKarakter(int32_t karakterId, int32_t elevArId, std::optional<Karakterpost> foer,
+                           std::optional<Karakterpost> etter, int plass);
+    // A field of the remark sheet changed from `foer` to `etter` on the page `side`.
+    void RegistrerElevAr(QWidget* side, int32_t elevArId, const std::string& felt, std::string foer,
+                         std::string etter);
+    // A change the diploma remark dialog made.
+    void RegistrerVitnemal(int32_t elevArId, const Vitnemalendring& endring);
+
+    // What is still empty (TommeKarakterer.cpp): the status line's count of the shown class's
+    // empty grade cells, brought up to date once the sheet has settled after a change, and
+    // Ctrl+G to the next empty grade cell, row by row as shown, round from the end.
+    QLabel* lblTomme;
+    void TelTommeKarakterer();
+    void NesteTommeKarakter();
 
     // Term remark sheet (src/remarks/MerknadArk.cpp, MerknadTaster.cpp).
     void DefinerMerknadGrid();
@@ -175,9 +240,14 @@ private:
     BandGrid* AktivtArk() const;
     // The grade kind of the grade sheet's focused column; 0 when it is not a grade column.
     int32_t FokusKarakterId() const;
+    // Switches the remark panel on for the focused grade cell, or off and empty where there
+    // is none; true when there is one.
+    bool VisPanelForKarakter();
     bool KodeboksVises() const;
 
     std::function<void()> vedAvslutning_;
+    bool angrer_ = false;      // undo or redo is at work
+    bool tommeVenter_ = false; // a count of the empty grade cells is on its way
 };
 
 // True for a class of this level in its leaving term: level 10 in the spring term ("V").

@@ -8,16 +8,19 @@
 #include "MerknadPanel.h"
 #include "Tekstkoding.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace lumo {
@@ -139,6 +142,31 @@ void TskjHoved::ByggVindu() {
 
     KoblKarakterArk();
     KoblMerknadPanel();
+
+    // Undo and redo wherever the focus is in the window; a text field or an open cell editor
+    // takes the keys first for its own typing.
+    Angrestakk = new QUndoStack(this);
+    auto* angre = new QAction(this);
+    angre->setShortcut(QKeySequence::Undo);
+    connect(angre, &QAction::triggered, this, [this] { VedGrensen([this] { Angre(); }); });
+    auto* gjorOm = new QAction(this);
+    gjorOm->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(gjorOm, &QAction::triggered, this, [this] { VedGrensen([this] { GjorOm(); }); });
+    auto* nesteTomme = new QAction(this);
+    nesteTomme->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(nesteTomme, &QAction::triggered, this,
+            [this] { VedGrensen([this] { NesteTommeKarakter(); }); });
+    addActions({angre, gjorOm, nesteTomme});
+
+    lblTomme = new QLabel(this);
+    statusBar()->addWidget(lblTomme);
+    QAbstractItemModel* karakterer = dbgKarakter->model();
+    connect(karakterer, &QAbstractItemModel::modelReset, this, [this] { TelTommeKarakterer(); });
+    connect(karakterer, &QAbstractItemModel::layoutChanged, this, [this] { TelTommeKarakterer(); });
+    connect(karakterer, &QAbstractItemModel::dataChanged, this, [this] { TelTommeKarakterer(); });
+    connect(karakterer, &QAbstractItemModel::rowsInserted, this, [this] { TelTommeKarakterer(); });
+    connect(karakterer, &QAbstractItemModel::rowsRemoved, this, [this] { TelTommeKarakterer(); });
 
     // Key preview: the window sees every key before the focused control does.
     qApp->installEventFilter(this);

@@ -57,6 +57,10 @@ void TskjHoved::ByggKarakterKolonner() {
 
     MemTable& fag = tabeller.memFag;
     MemTable& art = tabeller.memFagKarakter;
+    // A grade goes on to the grade table's field, which may be narrower than the sheet's.
+    const MemTable& karakter = tabeller.memElevKarakter;
+    const int karakterLengde =
+        karakter.Felter()[static_cast<size_t>(karakter.FeltIndeks("Karakter"))].storrelse;
     for (fag.First(); !fag.Eof(); fag.Next()) {
         const int band = grid.LeggTilBand(platform::TilQt(fag.AsString("Navn")), 70);
         FilterFagId = fag.AsInteger("Id");
@@ -82,6 +86,7 @@ void TskjHoved::ByggKarakterKolonner() {
             kolonne->SettJustering(justering);
             kolonne->SettHodeJustering(justering);
             kolonne->SettBredde(KolonneBredde(art.AsInteger("Id")));
+            kolonne->SettMaksLengde(karakterLengde);
             kolonne->VedValgLukket = [this](QString& verdi, bool& godta) {
                 KarakterColumnCloseUp(verdi, godta);
             };
@@ -108,6 +113,8 @@ void TskjHoved::KoblKarakterArk() {
         dbgKarakterCustomDrawCell(rad, kolonne, bakgrunn);
     };
     grid.VedRedigert = [this] { dbgKarakterEdited(); };
+    // A grade longer than its column shows cut; typed over with what it shows, it is replaced.
+    grid.SettSkrevetErEndring(true);
     grid.VedFokusKolonneEndret = [this] { dbgKarakterChangeColumn(); };
     grid.VedTast = [this](QKeyEvent& tast) { return dbgKarakterKeyDown(VirtuellTast(tast.key())); };
     dxMemGrid.AfterScroll = [this] { dxMemGridAfterScroll(dxMemGrid); };

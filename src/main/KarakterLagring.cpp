@@ -56,7 +56,8 @@ void TskjHoved::LagreKaraktererTilMinnetabell() {
                         if (blank && karakter.AsString(lererMerknad).empty() &&
                             karakter.AsString(merknad).empty()) {
                             karakter.Delete();
-                        } else if (!UrortKarakter(rader.Felter()[felt],
+                        } else if (RedigerteKarakterer.count({elevArId, karakterId}) ||
+                                   !UrortKarakter(rader.Felter()[felt],
                                                   karakter.AsString(karakterFelt), verdi)) {
                             karakter.Edit();
                             karakter.SetAsString(karakterFelt, verdi);
@@ -71,6 +72,8 @@ void TskjHoved::LagreKaraktererTilMinnetabell() {
                     }
                 }
             }
+            // The grade table holds the sheet's values now.
+            RedigerteKarakterer.clear();
             rader.First();
             if (gjeldende)
                 rader.Locate("ElevArId", {*gjeldende});

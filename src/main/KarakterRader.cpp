@@ -14,6 +14,7 @@ void TskjHoved::FyllKarakterGrid(int32_t klasseId) {
     MemTable& karakter = tabeller.memElevKarakter;
 
     dbgKarakter->StoppOppdatering();
+    RedigerteKarakterer.clear();
     try {
         rader.Close();
         rader.Open();

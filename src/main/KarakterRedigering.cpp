@@ -13,8 +13,10 @@
 
 #include <QScopedValueRollback>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace lumo {
 
@@ -59,9 +61,20 @@ void TskjHoved::dbgKarakterEdited() {
             return;
         }
     }
+    const int32_t karakterId = KarakterIdFraFelt(felt);
+    const int32_t elevArId = rader.AsInteger("ElevArId");
+    const auto redigert = std::make_pair(elevArId, karakterId);
+    const std::optional<Karakterpost> foer =
+        KarakterSomLagres(karakterId, elevArId, dbgKarakter->VerdiForRedigering(),
+                          RedigerteKarakterer.count(redigert) > 0);
     DataEndret = true;
     rader.SetAsString(felt, tekst);
     rader.Post();
+    // Stored as typed even where the cell reads as the stored grade did: a grade longer than
+    // its column shows cut, and the teacher's value replaces it whole.
+    RedigerteKarakterer.insert(redigert);
+    RegistrerKarakter(karakterId, elevArId, foer,
+                      KarakterSomLagres(karakterId, elevArId, rader.AsString(felt), true), -1);
 }
 
 void TskjHoved::KarakterColumnCloseUp(QString& verdi, bool& godta) {
@@ -78,19 +91,24 @@ void TskjHoved::dbgKarakterChangeColumn() {
     VisKarakterCelle();
 }
 
-void TskjHoved::VisKarakterCelle() {
-    // A class without students has no grade for the panel to belong to.
-    const bool harRader = dxMemGrid.Active() && dxMemGrid.RecordCount() > 0;
-    panelMerknad->setEnabled(harRader);
-    if (!harRader) {
+bool TskjHoved::VisPanelForKarakter() {
+    // The panel belongs to a grade: without a student, or off a grade cell, it shows nothing
+    // and takes nothing, so that nothing is typed there to be thrown away.
+    const bool karakter =
+        dxMemGrid.Active() && dxMemGrid.RecordCount() > 0 && FokusKarakterId() != 0;
+    panelMerknad->setEnabled(karakter);
+    if (!karakter) {
         QScopedValueRollback<bool> viser(ViserMerknad, true);
         VisMerknad(0, 0);
-        return;
     }
+    return karakter;
+}
+
+void TskjHoved::VisKarakterCelle() {
+    if (!VisPanelForKarakter())
+        return;
     BandKolonne* kolonne = dbgKarakter->FokusKolonne();
     const int32_t karakterId = FokusKarakterId();
-    if (karakterId == 0)
-        return;
     VisMerknad(karakterId, dxMemGrid.AsInteger("ElevArId"));
     if (kolonne->Redigering() != BandKolonne::Type::Valgliste || !kolonne->Valg().isEmpty())
         return;
@@ -107,8 +125,8 @@ void TskjHoved::VisKarakterCelle() {
 
 void TskjHoved::dxMemGridAfterScroll(MemTable&) {
     QScopedValueRollback<bool> viser(ViserMerknad, true);
-    if (const int32_t karakterId = FokusKarakterId(); karakterId != 0)
-        VisMerknad(karakterId, dxMemGrid.AsInteger("ElevArId"));
+    if (VisPanelForKarakter())
+        VisMerknad(FokusKarakterId(), dxMemGrid.AsInteger("ElevArId"));
 }
 
 void TskjHoved::SlettKarakter() {
@@ -117,17 +135,28 @@ void TskjHoved::SlettKarakter() {
     if (!ErKarakterKolonne(kolonne) || !rader.Active() || rader.RecordCount() == 0)
         return;
     const std::string& felt = kolonne->Felt();
+    const int32_t karakterId = KarakterIdFraFelt(felt);
+    const int32_t elevArId = rader.AsInteger("ElevArId");
+    // Called from a finished edit, the row holds the typed blanks already.
+    const std::string celle =
+        rader.IsEditing() ? dbgKarakter->VerdiForRedigering() : rader.AsString(felt);
+    const auto redigert = std::make_pair(elevArId, karakterId);
+    const std::optional<Karakterpost> foer =
+        KarakterSomLagres(karakterId, elevArId, celle, RedigerteKarakterer.count(redigert) > 0);
+    RedigerteKarakterer.erase(redigert);
     if (!rader.IsEditing())
         rader.Edit();
     rader.SetAsString(felt, "");
     rader.Post();
 
-    const int32_t karakterId = KarakterIdFraFelt(felt);
-    const int32_t elevArId = rader.AsInteger("ElevArId");
     MemTable& karakter = tabeller.memElevKarakter;
     // The grade goes with its remarks, at once.
-    if (karakter.Locate("KarakterId;ElevArId", {karakterId, elevArId}))
+    int plass = -1;
+    if (karakter.Locate("KarakterId;ElevArId", {karakterId, elevArId})) {
+        plass = karakter.RecNo();
         karakter.Delete();
+    }
+    RegistrerKarakter(karakterId, elevArId, foer, std::nullopt, plass);
 
     std::string merknader = rader.AsString("KarakterIdMerknad");
     if (FjernMerknadId(merknader, KarakterIdTekst(felt))) {

@@ -47,7 +47,7 @@ bool TskjHoved::dbgKarakterKeyDown(uint16_t tast) {
     case Vk::Left:
         return VenstreTast(grid);
     case Vk::Right:
-        return HoyreTast(grid);
+        return HoyreTast(grid, false);
     case Vk::Insert:
         return true;
     case Vk::Delete: {

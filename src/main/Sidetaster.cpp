@@ -22,12 +22,15 @@ bool VenstreTast(BandGrid& grid) {
     return true;
 }
 
-bool HoyreTast(BandGrid& grid) {
+bool HoyreTast(BandGrid& grid, bool blirPaaSiste) {
     if (!grid.EditorApen() || !grid.EditorMarkertTekst().isEmpty() ||
         grid.EditorMarkor() != grid.EditorTekst().size())
         return false;
+    const int neste = grid.FokusPosisjon() + 1;
+    if (blirPaaSiste && neste >= static_cast<int>(grid.VisteKolonner().size()))
+        return true;
     if (grid.AvsluttRedigering())
-        grid.SettFokusPosisjon(grid.FokusPosisjon() + 1);
+        grid.SettFokusPosisjon(neste);
     return true;
 }
 

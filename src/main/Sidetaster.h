@@ -11,6 +11,8 @@ class BandGrid;
 // move to the next column that way. The focus never goes left of the first column after "Nr"
 // and "Navn", neither from the editor nor from a closed cell. True when the key is consumed.
 bool VenstreTast(BandGrid& grid);
-bool HoyreTast(BandGrid& grid);
+// `blirPaaSiste`: on the last column Right leaves the editor open (the term remark sheet);
+// otherwise the edit ends there too (the grade sheet).
+bool HoyreTast(BandGrid& grid, bool blirPaaSiste);
 
 } // namespace lumo

@@ -14,6 +14,8 @@
 
 #include <QPushButton>
 
+#include <utility>
+
 namespace lumo {
 
 QPointer<TskjMerknad> skjMerknad;
@@ -35,7 +37,16 @@ TskjMerknad::TskjMerknad(QWidget* eier, Tabeller& tabeller) : QDialog(eier), tab
     merknad->SettMinBredde(100);
     MerknadGrid->SettRedigerVedKlikk(true);
     MerknadGrid->SettTabell(&tabeller_.memElevVitnemalMerknad);
-    MerknadGrid->VedRedigert = [] { DataEndret = true; };
+    MerknadGrid->VedRedigert = [this] {
+        DataEndret = true;
+        MemTable& merknader = tabeller_.memElevVitnemalMerknad;
+        Vitnemalendring endring;
+        endring.plass = Plass();
+        endring.foer = MerknadGrid->VerdiForRedigering();
+        endring.etter = merknader.AsString("Merknad");
+        if (endring.foer != endring.etter)
+            Meld(endring);
+    };
 
     btnLeggTil = LagKnapp(*this, QStringLiteral("Legg til"), {412, 9, 75, 25});
     btnFjern = LagKnapp(*this, QStringLiteral("Fjern"), {412, 41, 75, 25});
@@ -77,6 +88,7 @@ void TskjMerknad::btnLeggTilClick() {
         merknader.Post();
     }
     DataEndret = true;
+    Meld({Vitnemalendring::Type::LagtTil, Plass(), Post(), {}, {}});
 }
 
 void TskjMerknad::btnFjernClick() {
@@ -88,20 +100,52 @@ void TskjMerknad::btnFjernClick() {
         return;
     if (!Meldingsboks().Sporsmal("Fjerne merknad", tekst, this))
         return;
+    const Vitnemalendring endring{Vitnemalendring::Type::Fjernet, Plass(), Post(), {}, {}};
     {
         const Arkpause pause{MerknadGrid};
         merknader.Delete();
     }
     DataEndret = true;
+    Meld(endring);
 }
 
 void TskjMerknad::btnLukkClick() {
     accept();
 }
 
-void VisMerknadDialog(QWidget* eier, Tabeller& tabeller) {
+int TskjMerknad::Plass() const {
+    // The filter shows the student-year's records in table order: the n-th of them.
+    const MemTable& merknader = tabeller_.memElevVitnemalMerknad;
+    const int nr = merknader.RecNo();
+    int plass = -1;
+    int sett = 0;
+    int rad = 0;
+    merknader.ForHverPost([&](const RadVisning& post) {
+        if (plass < 0 && post.AsInteger("ElevArId") == ValgtElevArId && sett++ == nr)
+            plass = rad;
+        ++rad;
+    });
+    return plass;
+}
+
+std::vector<std::string> TskjMerknad::Post() const {
+    const MemTable& merknader = tabeller_.memElevVitnemalMerknad;
+    std::vector<std::string> post;
+    for (const FeltDef& felt : merknader.Felter())
+        post.push_back(merknader.AsString(felt.navn));
+    return post;
+}
+
+void TskjMerknad::Meld(const Vitnemalendring& endring) const {
+    if (VedEndring)
+        VedEndring(endring);
+}
+
+void VisMerknadDialog(QWidget* eier, Tabeller& tabeller,
+                      std::function<void(const Vitnemalendring&)> vedEndring) {
     if (!skjMerknad)
         skjMerknad = new TskjMerknad(eier, tabeller);
+    skjMerknad->VedEndring = std::move(vedEndring);
     skjMerknad->exec();
 }
 

@@ -18,6 +18,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
+#include <optional>
 #include <string>
 
 namespace lumo {
@@ -39,14 +40,18 @@ void TskjHoved::KoblMerknadPanel() {
     connect(cbMerknad, &QComboBox::activated, this,
             [this] { VedGrensen([this] { cbMerknadChange(); }); });
     connect(cbMerknad->lineEdit(), &QLineEdit::textEdited, this, [this] {
-        // A typed text is no entry of the list, even one that reads like an entry.
+        // A code typed in full chooses its entry, with its standard text; any other text is no
+        // entry of the list.
         QLineEdit* linje = cbMerknad->lineEdit();
         const QString tekst = linje->text();
         const int markor = linje->cursorPosition();
         {
             const QSignalBlocker stille(cbMerknad);
-            cbMerknad->setCurrentIndex(-1);
-            linje->setText(tekst);
+            const int valgt =
+                tekst.isEmpty() ? -1 : cbMerknad->findText(tekst, Qt::MatchFixedString);
+            cbMerknad->setCurrentIndex(valgt);
+            if (valgt < 0)
+                linje->setText(tekst);
             linje->setCursorPosition(markor);
         }
         VedGrensen([this] { cbMerknadChange(); });
@@ -137,8 +142,14 @@ void TskjHoved::edMerknadExit() {
     const std::string utskrift =
         platform::Til1252Linjer(memMerknad->toPlainText()).value_or(std::string());
 
+    const std::string celle = rader.AsString(kolonne->Felt());
+    const bool redigert = RedigerteKarakterer.count({elevArId, karakterId}) > 0;
+    const std::optional<Karakterpost> foer =
+        KarakterSomLagres(karakterId, elevArId, celle, redigert);
     MemTable& karakter = tabeller.memElevKarakter;
-    if (karakter.Locate("KarakterId;ElevArId", {karakterId, elevArId})) {
+    const int plass =
+        karakter.Locate("KarakterId;ElevArId", {karakterId, elevArId}) ? karakter.RecNo() : -1;
+    if (plass >= 0) {
         karakter.Edit();
     } else {
         karakter.Append();
@@ -162,6 +173,8 @@ void TskjHoved::edMerknadExit() {
     rader.SetAsString("KarakterIdMerknad", merknader);
     rader.Post();
     cbMerknadEndret = edMerknadEndret = memMerknadEndret = 0;
+    RegistrerKarakter(karakterId, elevArId, foer,
+                      KarakterSomLagres(karakterId, elevArId, celle, redigert), plass);
 }
 
 } // namespace lumo

@@ -29,9 +29,12 @@ void TskjHoved::MerknadGridEdited() {
     // Blanks in a number clear it to 0, as Delete does.
     const BandKolonne* kolonne = MerknadGrid->FokusKolonne();
     MemTable& ark = dxMemMerknadGrid;
-    if (kolonne && ark.IsEditing() && ErTallkolonne(*kolonne) &&
-        ark.AsString(kolonne->Felt()).empty())
+    if (!kolonne || !ark.IsEditing())
+        return;
+    if (ErTallkolonne(*kolonne) && ark.AsString(kolonne->Felt()).empty())
         ark.SetAsInteger(kolonne->Felt(), 0);
+    RegistrerElevAr(tabMerknad, ark.AsInteger("ElevArId"), kolonne->Felt(),
+                    MerknadGrid->VerdiForRedigering(), ark.AsString(kolonne->Felt()));
 }
 
 bool TskjHoved::MerknadGridKeyDown(uint16_t tast) {
@@ -45,7 +48,7 @@ bool TskjHoved::MerknadGridKeyDown(uint16_t tast) {
     case Vk::Left:
         return VenstreTast(grid);
     case Vk::Right:
-        return HoyreTast(grid);
+        return HoyreTast(grid, true);
     case Vk::Up:
     case Vk::Down: {
         const bool opp = tast == Vk::Up;
@@ -66,10 +69,13 @@ bool TskjHoved::MerknadGridKeyDown(uint16_t tast) {
         if (aapen || ark.IsEditing() || !kolonne || kolonne->KunLes() || !ark.Active() ||
             ark.RecordCount() == 0)
             return false;
+        const std::string foer = ark.AsString(kolonne->Felt());
         ark.Edit();
         ark.SetAsString(kolonne->Felt(), ErTallkolonne(*kolonne) ? "0" : "");
         ark.Post();
         DataEndret = true;
+        RegistrerElevAr(tabMerknad, ark.AsInteger("ElevArId"), kolonne->Felt(), foer,
+                        ark.AsString(kolonne->Felt()));
         return true;
     }
     default:
@@ -85,7 +91,10 @@ void TskjHoved::MerknadGridDblClick() {
     FiltrerVitnemalMerknad();
     merknader.SetFiltered(true);
     try {
-        VisMerknadDialog(this, tabeller);
+        const int32_t elevArId = ValgtElevArId;
+        VisMerknadDialog(this, tabeller, [this, elevArId](const Vitnemalendring& endring) {
+            RegistrerVitnemal(elevArId, endring);
+        });
     } catch (...) {
         merknader.SetFiltered(false);
         ValgtElevArId = 0;

@@ -8,6 +8,7 @@
 #include "Rutiner.h"
 #include "Tabeller.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace lumo {
@@ -36,6 +37,14 @@ TskjOppslag::TskjOppslag(QWidget* eier, Tabeller& tabeller) : QDialog(eier), tab
     btnOk = LagKnapp(*this, QStringLiteral("Ok"), {280, 382, 75, 25});
     btnAvbryt = LagKnapp(*this, QStringLiteral("Avbryt"), {360, 382, 75, 25});
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+    // Enter on a row and a double click choose it, as Ok does.
+    OppslagGrid->VedDobbeltklikk = [this] { btnOkClick(); };
+    OppslagGrid->VedTast = [this](QKeyEvent& tast) {
+        if (tast.key() != Qt::Key_Return && tast.key() != Qt::Key_Enter)
+            return false;
+        btnOkClick();
+        return true;
+    };
     connect(btnAvbryt, &QPushButton::clicked, this, [this] { btnAvbrytClick(); });
 }
 

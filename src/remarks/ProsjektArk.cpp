@@ -10,6 +10,8 @@
 
 #include <QKeyEvent>
 
+#include <string>
+
 namespace lumo {
 
 void TskjHoved::ByggProsjektKolonner() {
@@ -20,6 +22,8 @@ void TskjHoved::ByggProsjektKolonner() {
     grid.SettRadLinjeBredde(2);
     grid.SettFyllBredde(true);
     grid.SettRedigerVedKlikk(true);
+    // The students stay in number order: no header click sorts them.
+    grid.SettSorterbar(false);
     ByggElevband(grid, {40, 40, 150, 100}, {"ElevArId"});
     grid.SettVisBandTekster(false);
     const int tema = grid.LeggTilBand();
@@ -50,6 +54,11 @@ void TskjHoved::ByggProsjektKolonner() {
 
 void TskjHoved::ProsjektGridEdited() {
     DataEndret = true;
+    const BandKolonne* kolonne = ProsjektGrid->FokusKolonne();
+    MemTable& ark = dxMemMerknadGrid;
+    if (kolonne && ark.IsEditing())
+        RegistrerElevAr(tabProsjekt, ark.AsInteger("ElevArId"), kolonne->Felt(),
+                        ProsjektGrid->VerdiForRedigering(), ark.AsString(kolonne->Felt()));
 }
 
 bool TskjHoved::ProsjektGridKeyDown(uint16_t tast) {
@@ -68,14 +77,17 @@ bool TskjHoved::ProsjektGridKeyDown(uint16_t tast) {
         return !redigerer && kolonne && kolonne->Felt() == "ProsjektOverordnet";
     case Vk::Insert:
         return true;
-    case Vk::Delete:
+    case Vk::Delete: {
         if (redigerer || !kolonne || kolonne->KunLes() || !ark.Active() || ark.RecordCount() == 0)
             return false;
+        const std::string foer = ark.AsString(kolonne->Felt());
         ark.Edit();
         ark.SetAsString(kolonne->Felt(), "");
         ark.Post();
         DataEndret = true;
+        RegistrerElevAr(tabProsjekt, ark.AsInteger("ElevArId"), kolonne->Felt(), foer, "");
         return true;
+    }
     default:
         return false;
     }

@@ -12,6 +12,7 @@
 #include "LaasFil.h"
 #include "Meldinger.h"
 #include "Opptatt.h"
+#include "Oversettelser.h"
 #include "Programfil.h"
 #include "Rutiner.h"
 #include "SjekkBruker.h"
@@ -97,6 +98,7 @@ void TskjLogon::Start() {
         SettPosisjon(2);
 
         LesHodeverdier();
+        BrukQtOversettelse(OversettelsesMappe(), FilInfo.Malform);
         SettPosisjon(3);
     } catch (const std::exception& feil) {
         StoppMedFeil(Datafeilmelding(Feiltekst(feil), lest && !HarHodenokkel(DataLinjer)));

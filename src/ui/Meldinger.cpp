@@ -3,6 +3,7 @@
 #include "Programinfo.h"
 #include "Tekstkoding.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -29,6 +30,11 @@ int Vis(QMessageBox::Icon ikon, const QString& tittel, const std::string& tekst,
     QMessageBox boks(ikon, tittel, Visningstekst(tekst), knapper, Eier(eier));
     // Names and values from the data file are shown as they are, never read as markup.
     boks.setTextFormat(Qt::PlainText);
+    // A question is answered in Norwegian, whatever translation of Qt's texts is in place.
+    if (QAbstractButton* ja = boks.button(QMessageBox::Yes))
+        ja->setText(QStringLiteral("&Ja"));
+    if (QAbstractButton* nei = boks.button(QMessageBox::No))
+        nei->setText(QStringLiteral("&Nei"));
     return boks.exec();
 }
 

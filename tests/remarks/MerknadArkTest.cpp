@@ -3,6 +3,7 @@
 
 #include "Merknadsark.h"
 
+#include "BandHode.h"
 #include "Rutiner.h"
 
 #include <QToolButton>
@@ -251,6 +252,47 @@ TEST_F(Merknadsark, ProsjektsidensTaster) {
     EXPECT_EQ(Prosjekt().EditorTekst().size(), 100);
     Tast(Qt::Key_Return);
     EXPECT_EQ(Verdi(101, "ProsjektOverordnet"), std::string(100, 't'));
+}
+
+TEST_F(Merknadsark, ProsjektsidenSorteresIkkeAvOverskriftene) {
+    Skolefil s = MedMerknader();
+    s.skolear = "2007-2008";
+    ASSERT_NE(Start(s), nullptr);
+    Fokuser(Prosjekt(), 0, "ProsjektOverordnet");
+    Prosjekt().OppdaterOppsett();
+    for (const char* felt : {"ElevNavn", "ProsjektOverordnet"}) {
+        SCOPED_TRACE(felt);
+        const BandKolonne* kolonne = Prosjekt().FinnKolonne(felt);
+        BandHode* hode = Prosjekt().CelleFlate(*kolonne) == Prosjekt().FastDel()->viewport()
+                             ? Prosjekt().FastHode()
+                             : Prosjekt().Hode();
+        const QPoint sted(hode->sectionViewportPosition(kolonne->Indeks()) + 5, hode->height() - 4);
+        QTest::mouseClick(hode->viewport(), Qt::LeftButton, {}, sted);
+        EXPECT_TRUE(Prosjekt().Sortering().empty());
+        const BandKolonne* navn = Prosjekt().FinnKolonne("ElevNavn");
+        EXPECT_EQ(Prosjekt().model()->index(0, navn->Indeks()).data().toString(),
+                  QString::fromLatin1("Bj\xF8rn Dahl"))
+            << "number order";
+    }
+}
+
+TEST_F(Merknadsark, HoyrePaaSisteKolonneLarEditorenStaa) {
+    ASSERT_NE(Start(MedMerknader()), nullptr);
+    Fokuser(Ark(), 0, "Permisjon");
+    Skriv("7");
+    ASSERT_TRUE(Ark().EditorApen());
+    Tast(Qt::Key_Right);
+    EXPECT_TRUE(Ark().EditorApen()) << "nothing happens on the last column";
+    EXPECT_EQ(Ark().FokusKolonne()->Felt(), "Permisjon");
+    EXPECT_EQ(Ark().EditorTekst(), QStringLiteral("7"));
+    // One column to the left it moves on, as before.
+    Tast(Qt::Key_Return);
+    EXPECT_EQ(Verdi(101, "Permisjon"), "7");
+    Fokuser(Ark(), 0, "FravTimer");
+    Skriv("2");
+    Tast(Qt::Key_Right);
+    EXPECT_FALSE(Ark().EditorApen());
+    EXPECT_EQ(Ark().FokusKolonne()->Felt(), "Permisjon");
 }
 
 } // namespace

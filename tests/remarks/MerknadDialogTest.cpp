@@ -162,6 +162,39 @@ TEST_F(Vitnemalsdialog, FjernSporOgNeiBeholder) {
     }
 }
 
+TEST_F(Vitnemalsdialog, EnterOgDobbeltklikkIOppslagetVelgerRaden) {
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter ? "Enter" : "double click");
+        ASSERT_NE(Start(MedMerknader()), nullptr);
+        NarApen<TskjMerknad>([&](TskjMerknad& d) {
+            NarApen<TskjOppslag>([&](TskjOppslag& o) {
+                BandGrid& liste = *o.OppslagGrid;
+                liste.SettVistRad(1); // MORSMÅL
+                if (enter) {
+                    QTest::keyClick(&liste, Qt::Key_Return);
+                } else {
+                    const BandKolonne& kode = *liste.Kolonne(0);
+                    liste.OppdaterOppsett();
+                    const QPoint punkt = liste.CelleRekt(1, kode).center();
+                    // A double click begins with a press, as the teacher's does.
+                    QTest::mouseClick(liste.CelleFlate(kode), Qt::LeftButton, {}, punkt);
+                    QTest::mouseDClick(liste.CelleFlate(kode), Qt::LeftButton, {}, punkt);
+                }
+                if (o.isVisible()) {
+                    ADD_FAILURE() << "the lookup stayed open";
+                    QTest::mouseClick(o.btnAvbryt, Qt::LeftButton);
+                }
+            });
+            QTest::mouseClick(d.btnLeggTil, Qt::LeftButton);
+            QTest::mouseClick(d.btnLukk, Qt::LeftButton);
+        });
+        Dobbeltklikk("Merknad");
+        EXPECT_EQ(Annes(),
+                  (std::vector<std::string>{"7;FAM01;x", "8;FAM03;y", "0;MORSM\xC5L;Morsm\xE5l."}));
+        Lukk();
+    }
+}
+
 TEST_F(Vitnemalsdialog, OkUtenValgSierIfraOgHolderOppslagetApent) {
     Skolefil s = MedMerknader();
     s.vitnemalListe.rader = {};

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace lumo {
 namespace {
@@ -115,8 +116,11 @@ TEST_F(Merknadspanel, KodeOgTekstLagresPaaKarakterenViaF12) {
     Fokuser(0, "F12");
     EXPECT_EQ(Kode()->currentText(), QString());
     Kode()->setFocus();
-    Skriv("FAM01");
-    EXPECT_EQ(Tekst()->text(), QString()) << "a typed code chooses no entry";
+    Skriv("FAM0");
+    EXPECT_EQ(Tekst()->text(), QString()) << "a code typed in part chooses no entry";
+    Skriv("1");
+    EXPECT_EQ(Kode()->currentIndex(), Kode()->findText("FAM01")) << "typed in full it does";
+    EXPECT_EQ(Tekst()->text(), QString::fromUtf8("Fritatt fra oppl\xC3\xA6ring"));
     Tast(Qt::Key_F12);
     skjHoved->tabeller.memElevKarakter.Edit();
     skjHoved->tabeller.memElevKarakter.SetAsString("Merknad", "Egen tekst");
@@ -183,24 +187,31 @@ TEST_F(Merknadspanel, VisningFolgerFokusertCelle) {
     for (const QString& tekst : {Kode()->currentText(), Tekst()->text(), Utskrift()->toPlainText()})
         EXPECT_EQ(tekst, QString());
     Fokuser(0, "F12");
-    Grid().SettFokusKolonne(Kolonne("ElevNavn"));
-    EXPECT_EQ(Tekst()->text(), QStringLiteral("Fritatt")) << "the name column keeps the panel";
     EXPECT_FALSE(DataEndret) << "showing is no change";
 }
 
-TEST_F(Merknadspanel, PaneletForlattPaaNavnLagrerIkke) {
+TEST_F(Merknadspanel, PaaNrOgNavnErPaneletTomtOgStengt) {
     Skolefil s;
+    s.karakterer.rader = {"12;101;4;Fritatt;FAM01;Merk"};
     StartPaa(s, "F12");
-    Grid().SettFokusKolonne(Kolonne("ElevNavn"));
-    Utskrift()->setFocus();
-    Skriv("Til hvem?");
-    Grid().setFocus();
-    EXPECT_TRUE(DataEndret);
-    EXPECT_EQ(Post(12, 101), (std::vector<std::string>{"", "", ""})) << "nothing stored";
-    EXPECT_EQ(Celle(0, "KarakterIdMerknad"), ";");
-    // The next grade cell shows its own remarks.
-    Fokuser(0, "F13");
-    EXPECT_EQ(Utskrift()->toPlainText(), QString());
+    ASSERT_EQ(Tekst()->text(), QStringLiteral("Fritatt"));
+    for (const char* felt : {"ElevNavn", "ElevNr"}) {
+        SCOPED_TRACE(felt);
+        Grid().SettFokusKolonne(Kolonne(felt));
+        EXPECT_FALSE(skjHoved->panelMerknad->isEnabled()) << "no typing to be thrown away";
+        for (const QString& tekst :
+             {Kode()->currentText(), Tekst()->text(), Utskrift()->toPlainText()})
+            EXPECT_EQ(tekst, QString()) << "no other cell's remarks";
+        // A move to another student on the name column keeps it so.
+        Tast(Qt::Key_Down);
+        EXPECT_FALSE(skjHoved->panelMerknad->isEnabled());
+        EXPECT_EQ(Tekst()->text(), QString());
+        Tast(Qt::Key_Up);
+    }
+    Grid().SettFokusKolonne(Kolonne("F12"));
+    EXPECT_TRUE(skjHoved->panelMerknad->isEnabled());
+    EXPECT_EQ(Tekst()->text(), QStringLiteral("Fritatt"));
+    EXPECT_FALSE(DataEndret);
 }
 
 TEST_F(Merknadspanel, MerknadGarTilKarakterenDenBleSkrevetFor) {
@@ -257,6 +268,31 @@ TEST_F(Merknadspanel, TegnFilenIkkeTarAvvisesOgLengdenHolder) {
     Tast(Qt::Key_Return);
     Grid().setFocus();
     EXPECT_EQ(Post(12, 101)->at(1), std::string(30, 'x'));
+}
+
+TEST_F(Merknadspanel, LagretLinjeskiftIVitnemalstekstenBeholdes) {
+    Skolefil s;
+    s.karakterer.rader = {"12;101;4;Linje 1|Linje 2;;"};
+    StartPaa(s, "F12");
+    const QString lagret = QStringLiteral("Linje 1\r\nLinje 2");
+    ASSERT_EQ(Tekst()->text(), lagret);
+    // Shown and left untouched, it is stored as it was.
+    Tekst()->setFocus();
+    Grid().setFocus();
+    EXPECT_EQ(Post(12, 101)->at(1), "Linje 1\r\nLinje 2");
+    // Typing goes in without a word about the line break that was there.
+    Tekst()->setFocus();
+    Tekst()->end(false);
+    Skriv("!");
+    EXPECT_EQ(Tekst()->text(), lagret + "!");
+    EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+    // A line break of the teacher's own is still refused, and said so.
+    QApplication::clipboard()->setText(QStringLiteral("a\nb"));
+    Tast(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Tekst()->text(), lagret + "!");
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Linjeskift"))) << "refused";
+    Grid().setFocus();
+    EXPECT_EQ(Post(12, 101)->at(1), "Linje 1\r\nLinje 2!");
 }
 
 TEST_F(Merknadspanel, F12MellomArkOgPanel) {

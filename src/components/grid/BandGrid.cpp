@@ -1328,8 +1328,10 @@ void BandGrid::SkrivFraEditor(QWidget* editor, const QModelIndex& indeks) {
     const std::string gammel = modell_->Verdi(rad, kolonne->Indeks());
     if (tomtTall)
         verdi->clear();
-    else if (*verdi == gammel || (flereLinjer && tekst == platform::TilQtLinjer(gammel)))
+    else if (!(skrevetErEndring_ && lumo::EditorSkrevetI(editor)) &&
+             (*verdi == gammel || (flereLinjer && tekst == platform::TilQtLinjer(gammel))))
         return;
+    forrigeVerdi_ = gammel;
     QScopedValueRollback<bool> vakt(skriver_, true);
     try {
         modell_->Skriv(rad, *kolonne, *verdi);
@@ -1374,7 +1376,10 @@ bool BandGrid::ErTallfelt(const BandKolonne& kolonne) const {
 
 int BandGrid::MaksLengde(const BandKolonne& kolonne) const {
     const FeltDef* def = Feltdef(kolonne);
-    return def && def->type == FeltType::Tekst ? def->storrelse : 0;
+    if (!def || def->type != FeltType::Tekst)
+        return 0;
+    const int egen = kolonne.MaksLengde();
+    return egen > 0 ? std::min(egen, def->storrelse) : def->storrelse;
 }
 
 void BandGrid::ValgLukket(ValgEditor* editor, int valg) {

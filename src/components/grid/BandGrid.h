@@ -112,6 +112,8 @@ public:
     QString EditorMarkertTekst() const;
     bool EditorPaaForsteLinje() const;
     bool EditorPaaSisteLinje() const;
+    // While VedRedigert runs: the edited cell's value before the edit.
+    const std::string& VerdiForRedigering() const { return forrigeVerdi_; }
 
     // ---- Looks and behaviour ----
     int RadHoyde() const { return radHoyde_; }
@@ -125,6 +127,9 @@ public:
     // difference (those before it, for the last).
     void SettFyllBredde(bool fyll);
     void SettRedigerVedKlikk(bool rediger);
+    // A text the user typed counts as a change even where it reads as the cell did: for cells
+    // that may show less than the value they stand for. Otherwise an unchanged text is no edit.
+    void SettSkrevetErEndring(bool skrevet) { skrevetErEndring_ = skrevet; }
     void SettSorterbar(bool sorterbar); // sorting by header clicks
     // Whole rows: the current row is selected and drawn across every column, no cell can be
     // edited, and Up, Down, PageUp and PageDown move from row to row (a band of two lines
@@ -284,6 +289,7 @@ private:
     int radLinjeBredde_ = 1;
     bool fyllBredde_ = false;
     bool redigerVedKlikk_ = false;
+    bool skrevetErEndring_ = false;
     bool sorterbar_ = true;
     bool heleRader_ = false;
 
@@ -307,6 +313,7 @@ private:
     bool viserFeil_ = false;
     mutable bool tegnefeilVenter_ = false;
 
+    std::string forrigeVerdi_;
     QPointer<QWidget> editor_;
     BandKolonne* editorKolonne_ = nullptr;
     BandDelegat* editorDelegat_ = nullptr;

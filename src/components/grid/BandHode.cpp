@@ -4,9 +4,11 @@
 #include "BandGridModell.h"
 #include "BandSortering.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cstdlib>
@@ -84,7 +86,9 @@ void BandHode::paintEvent(QPaintEvent* hendelse) {
         QStyleOptionHeader valg;
         initStyleOption(&valg);
         valg.rect = rekter[band];
-        valg.text = grid_.BandTekst(static_cast<int>(band));
+        // Centred text that does not fit would lose both its ends.
+        valg.text = fontMetrics().elidedText(grid_.BandTekst(static_cast<int>(band)),
+                                             Qt::ElideRight, rekter[band].width() - 8);
         valg.textAlignment = Qt::AlignCenter;
         valg.position = QStyleOptionHeader::Middle;
         style()->drawControl(QStyle::CE_Header, &valg, &maler, this);
@@ -140,6 +144,42 @@ void BandHode::TegnKolonne(QPainter* maler, const QRect& rekt, int kolonne) cons
     maler->setPen(valg.palette.color(QPalette::ButtonText));
     maler->drawText(tekstRekt, flagg, tekst);
     maler->restore();
+}
+
+QString BandHode::Tips(const QPoint& punkt) const {
+    if (punkt.y() < BandRadHoyde()) {
+        const std::vector<QRect> rekter = BandRekter();
+        for (size_t band = 0; band < rekter.size(); ++band)
+            if (!rekter[band].isNull() && rekter[band].contains(punkt))
+                return grid_.BandTekst(static_cast<int>(band));
+        return {};
+    }
+    int seksjon = logicalIndexAt(punkt.x());
+    if (seksjon < 0)
+        return {};
+    const int nedre = grid_.Nedre(seksjon);
+    const int midt = BandRadHoyde() + (height() - BandRadHoyde()) / 2;
+    if (nedre >= 0 && punkt.y() >= midt)
+        seksjon = nedre;
+    const BandKolonne* kolonne = grid_.Kolonne(seksjon);
+    if (!kolonne)
+        return {};
+    QString tips = kolonne->Tekst();
+    if (kolonne->Redigering() == BandKolonne::Type::Flerlinje && !kolonne->KunLes())
+        tips += QStringLiteral("\nNy linje: Ctrl+Enter eller Shift+Enter");
+    return tips.trimmed();
+}
+
+bool BandHode::viewportEvent(QEvent* hendelse) {
+    if (hendelse->type() != QEvent::ToolTip)
+        return QHeaderView::viewportEvent(hendelse);
+    const auto* hjelp = static_cast<QHelpEvent*>(hendelse);
+    const QString tips = Tips(hjelp->pos());
+    if (tips.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(hjelp->globalPos(), tips, viewport());
+    return true;
 }
 
 int BandHode::BandKant(int x) const {

@@ -13,7 +13,9 @@ class BandGrid;
 // and sideways scrolling need nothing extra. A band of two lines shows its upper column's
 // caption over the lower one's, and a caption wraps onto a second line where its row has room
 // for two. A click on a column caption sorts by it; Shift and click adds it to the sorting.
-// Dragging the right edge of a band caption resizes the band.
+// Dragging the right edge of a band caption resizes the band. A caption too wide for its place
+// is shortened with "…", and hovering shows it in full, with the line-break keys for a column
+// of several lines that can be edited.
 class BandHode : public QHeaderView {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ public:
     int LinjeHoyde() const;
 
     QSize sizeHint() const override;
+    // What hovering at this point of the viewport shows; empty where there is no caption.
+    QString Tips(const QPoint& punkt) const;
 
 protected:
     void paintEvent(QPaintEvent* hendelse) override;
@@ -32,6 +36,7 @@ protected:
     void mousePressEvent(QMouseEvent* hendelse) override;
     void mouseMoveEvent(QMouseEvent* hendelse) override;
     void mouseReleaseEvent(QMouseEvent* hendelse) override;
+    bool viewportEvent(QEvent* hendelse) override;
 
 private:
     int KolonneLinjer() const;

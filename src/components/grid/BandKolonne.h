@@ -55,6 +55,11 @@ public:
     bool KunLes() const { return kunLes_; }
     void SettKunLes(bool kunLes);
 
+    // The most characters a cell takes when typed, where that is fewer than its text field
+    // holds (the value goes on to a narrower field); 0: the field decides.
+    int MaksLengde() const { return maksLengde_; }
+    void SettMaksLengde(int tegn) { maksLengde_ = tegn; }
+
     // False: Tab, Shift+Tab and Enter pass over the column.
     bool TabStopp() const { return tabStopp_; }
     void SettTabStopp(bool tabStopp);
@@ -104,6 +109,7 @@ private:
     Qt::Alignment hodeJustering_;
     QColor farge_;
     bool kunLes_ = false;
+    int maksLengde_ = 0;
     bool tabStopp_ = true;
     bool synlig_ = true;
     int band_ = 0;

@@ -6,9 +6,13 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace lumo {
 
@@ -32,6 +36,15 @@ ValgEditor::ValgEditor(QWidget* forelder) : QComboBox(forelder) {
 
 void ValgEditor::showPopup() {
     tekstForListe_ = currentText();
+    // As wide as the longest entry, so that entries that begin alike can be told apart; never
+    // wider than the screen.
+    int bredde = 0;
+    for (int i = 0; i < count(); ++i)
+        bredde = std::max(bredde, view()->fontMetrics().horizontalAdvance(itemText(i)));
+    bredde += 2 * view()->frameWidth() + view()->verticalScrollBar()->sizeHint().width() + 16;
+    if (const QScreen* skjerm = screen())
+        bredde = std::min(bredde, skjerm->availableGeometry().width());
+    view()->setMinimumWidth(bredde);
     QComboBox::showPopup();
 }
 
@@ -42,6 +55,10 @@ void ValgEditor::wheelEvent(QWheelEvent* hendelse) {
 FlerlinjeEditor::FlerlinjeEditor(QWidget* forelder) : QPlainTextEdit(forelder) {
     setFrameShape(QFrame::NoFrame);
     setTabChangesFocus(true);
+    // Where Enter moves on, the keys for a new line are not to be guessed.
+    const QString linjeskift = QStringLiteral("Ny linje: Ctrl+Enter eller Shift+Enter");
+    setToolTip(linjeskift);
+    setPlaceholderText(linjeskift);
 }
 
 void FlerlinjeEditor::keyPressEvent(QKeyEvent* hendelse) {
@@ -111,12 +128,24 @@ QString EditorTekst(const QWidget* editor) {
 }
 
 void SettEditorTekst(QWidget* editor, const QString& tekst) {
-    if (auto* valg = qobject_cast<QComboBox*>(editor))
+    if (auto* valg = qobject_cast<QComboBox*>(editor)) {
         valg->setEditText(tekst);
-    else if (auto* linje = qobject_cast<QLineEdit*>(editor))
+        valg->lineEdit()->setModified(false);
+    } else if (auto* linje = qobject_cast<QLineEdit*>(editor)) {
         linje->setText(tekst);
-    else if (auto* flere = qobject_cast<QPlainTextEdit*>(editor))
+        linje->setModified(false);
+    } else if (auto* flere = qobject_cast<QPlainTextEdit*>(editor)) {
         flere->setPlainText(tekst);
+        flere->document()->setModified(false);
+    }
+}
+
+bool EditorSkrevetI(const QWidget* editor) {
+    if (const QLineEdit* linje = Linje(editor))
+        return linje->isModified();
+    if (const auto* tekst = qobject_cast<const QPlainTextEdit*>(editor))
+        return tekst->document()->isModified();
+    return false;
 }
 
 int EditorMarkor(const QWidget* editor) {

@@ -49,7 +49,10 @@ protected:
 // Reading and setting any of the three alike.
 QWidget* EditorFokusDel(QWidget* editor); // the part that has the keyboard focus
 QString EditorTekst(const QWidget* editor);
+// Setting the text from the program counts as no typing.
 void SettEditorTekst(QWidget* editor, const QString& tekst);
+// True once the user has typed, deleted or pasted in the editor since its text was set.
+bool EditorSkrevetI(const QWidget* editor);
 int EditorMarkor(const QWidget* editor);
 QString EditorMarkertTekst(const QWidget* editor);
 bool EditorPaaForsteLinje(const QWidget* editor);

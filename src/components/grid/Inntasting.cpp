@@ -35,6 +35,18 @@ std::optional<QChar> UlovligTegn(const QString& tekst, bool flereLinjer) {
     return std::nullopt;
 }
 
+std::optional<QChar> NyttUlovligTegn(const QString& for_, const QString& etter, bool flereLinjer) {
+    if (!UlovligTegn(etter, flereLinjer))
+        return std::nullopt;
+    for (const QChar c : etter) {
+        if (!UlovligTegn(QString(c), flereLinjer))
+            continue;
+        if (etter.count(c) > for_.count(c))
+            return c;
+    }
+    return std::nullopt;
+}
+
 void MeldAvvistTegn(QWidget* felt, QChar tegn) {
     QApplication::beep();
     if (!felt)
@@ -67,14 +79,17 @@ void BegrensLengde(QLineEdit* felt, int maks) {
 TegnVakt::TegnVakt(QWidget* felt) : QValidator(felt), felt_(felt) {}
 
 QValidator::State TegnVakt::validate(QString& tekst, int&) const {
-    const auto tegn = UlovligTegn(tekst, false);
-    if (!tegn)
+    // Only the user types into a focused field; what the program sets is a stored value.
+    if (!felt_ || !felt_->hasFocus()) {
+        forrige_ = tekst;
         return Acceptable;
-    // A value put into the editor by the program is checked too; only the user's own typing
-    // gets the beep.
-    if (felt_ && felt_->hasFocus())
+    }
+    if (const auto tegn = NyttUlovligTegn(forrige_, tekst, false)) {
         MeldAvvistTegn(felt_, *tegn);
-    return Invalid;
+        return Invalid;
+    }
+    forrige_ = tekst;
+    return Acceptable;
 }
 
 } // namespace lumo

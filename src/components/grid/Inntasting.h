@@ -17,6 +17,10 @@ namespace lumo {
 // The first character of the text that may not be entered, or nothing.
 std::optional<QChar> UlovligTegn(const QString& tekst, bool flereLinjer);
 
+// The first character of `etter` that may not be entered and that `for_` held fewer of: what
+// an edit of `for_` brought in. A stored value's own characters stay as they are.
+std::optional<QChar> NyttUlovligTegn(const QString& for_, const QString& etter, bool flereLinjer);
+
 // Beeps and shows next to the field which character was refused.
 void MeldAvvistTegn(QWidget* felt, QChar tegn);
 
@@ -26,7 +30,8 @@ void MeldAvvistTegn(QWidget* felt, QChar tegn);
 void BegrensLengde(QLineEdit* felt, int maks);
 
 // For one-line editors: refuses an edit that would bring in a character that may not be
-// entered, and tells the user so.
+// entered, and tells the user so. A text the program puts into the field (a stored value) is
+// taken as it stands, a line break from the file included, and kept unless the user changes it.
 class TegnVakt : public QValidator {
     Q_OBJECT
 public:
@@ -35,6 +40,7 @@ public:
 
 private:
     QWidget* felt_;
+    mutable QString forrige_; // the text last let in
 };
 
 } // namespace lumo
