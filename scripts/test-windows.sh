@@ -95,6 +95,13 @@ if bash scripts/check-windows-dlls.sh "$work/uten-qt" 2> "$work/uten-qt.txt" ||
   exit 1
 fi
 echo "The program folder needs no DLL that Windows lacks ($(du -sh "$folder" | cut -f1))"
+# The version that Explorer shows, "4c", held as UTF-16 text after its key in the resource.
+versjon="$(printf '%s' ProductVersion | sed 's/./&\\x00/g')\\x00\\x00(\\x00\\x00)?4\\x00c\\x00\\x00\\x00"
+LC_ALL=C grep -q -a -P "$versjon" "$folder/Lumo.exe" ||
+  { echo "Lumo.exe has no product version 4c"; exit 1; }
+x86_64-w64-mingw32-objdump -p "$folder/Lumo.exe" > "$work/Lumo.exe.txt"
+grep -q 'Subsystem.*(Windows GUI)' "$work/Lumo.exe.txt" ||
+  { echo "Lumo.exe is not a window program: Windows would open a console beside it"; exit 1; }
 
 # The Linux program and the window closer of the end-to-end tests, built as `make build` does.
 bash scripts/install-deps.sh
