@@ -60,6 +60,12 @@ if [ ! -f "$src/qtbase/CMakeLists.txt" ]; then
   mv "$src"/qt6-base-*/ "$src/qtbase"
 fi
 
+# Left out: networking, SQL, D-Bus, XML, concurrency, ICU (the program converts Windows-1252
+# itself), JPEG, Vulkan, HarfBuzz (Latin text needs no shaping), FreeType (Windows draws its
+# own fonts) and the graphics view. Kept although the program does not use them: OpenGL (the
+# Windows plug-in does not compile without it; it loads OpenGL only when asked) and Direct2D
+# (print support uses the DirectWrite font engine, which Gui compiles only with Direct2D).
+# Tablet events are off because Debian's source leaves out the wintab header they include.
 # A half-finished earlier build is built on; a half-installed prefix is thrown away.
 build="$cache/build-$debian_version"
 rm -rf "$prefix"
@@ -71,7 +77,7 @@ cmake -S "$src/qtbase" -B "$build" -G Ninja \
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
   -DFEATURE_concurrent=OFF -DFEATURE_icu=OFF -DFEATURE_tabletevent=OFF \
-  -DFEATURE_direct2d=OFF -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF \
+  -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF \
   -DFEATURE_harfbuzz=OFF -DFEATURE_freetype=OFF -DFEATURE_graphicsview=OFF \
   -DFEATURE_printsupport=ON -DFEATURE_testlib=ON > "$cache/configure.log" 2>&1 ||
   { tail -n 40 "$cache/configure.log" >&2; exit 1; }
