@@ -7,13 +7,15 @@
 set -euo pipefail
 folder="$1"
 
-# Windows' own DLLs that the program, Qt and the compiler's runtime import (lower case).
+# Windows' own DLLs that the program, Qt and the compiler's runtime import (lower case), the
+# api-ms-win-* ones being API sets that Windows 8 and later resolve to their own DLLs.
 windows=(
-  advapi32.dll comdlg32.dll d3d9.dll d3d11.dll dwmapi.dll dwrite.dll dxgi.dll gdi32.dll
-  imm32.dll kernel32.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll setupapi.dll shell32.dll
-  shcore.dll shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll winspool.drv
-  ws2_32.dll wtsapi32.dll authz.dll mpr.dll comctl32.dll
-  api-ms-win-core-synch-l1-2-0.dll
+  advapi32.dll authz.dll comdlg32.dll d3d9.dll d3d11.dll dwmapi.dll dwrite.dll dxgi.dll
+  gdi32.dll imm32.dll kernel32.dll mpr.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll
+  shcore.dll shell32.dll shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll
+  winspool.drv ws2_32.dll wtsapi32.dll
+  api-ms-win-core-synch-l1-2-0.dll api-ms-win-core-winrt-l1-1-0.dll
+  api-ms-win-core-winrt-string-l1-1-0.dll
 )
 declare -A finnes=()
 for dll in "${windows[@]}"; do
