@@ -63,6 +63,10 @@ while read -r fil; do
   kopier_det_som_trengs "$fil"
 done < <(find "$folder" -name '*.exe' -o -name '*.dll')
 
+# Symbols and debugging information are of no use on a teacher's machine; Debian ships the
+# compiler's runtime DLLs with them (libstdc++-6.dll is 23 MB with them, 2 MB without).
+find "$folder" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+
 bash scripts/check-windows-dlls.sh "$folder"
 (cd "$out" && zip -qr Lumo-windows.zip Lumo)
 echo "$folder: $(du -sh "$folder" | cut -f1); $out/Lumo-windows.zip:" \
