@@ -87,7 +87,7 @@ if [ -d "$lumo" ]; then
     USER="$bruker" "${program[@]}" &
     pid=$!
     logon="$(vent_paa_vindu '^Logge p' 60)" || feil "no sign-on window"
-    vent_til 20 grep -q '^Maskin=' "$mappe/Lumo.las" || feil "no lock file while signing on"
+    vent_til 20 grep -qs '^Maskin=' "$mappe/Lumo.las" || feil "no lock file while signing on"
     [ "$(grep -a '^Bruker=' "$mappe/Lumo.las" | tr -d '\r')" = "Bruker=$forventet" ] ||
       feil "a user name of $lengde letters: $(grep -a '^Bruker=' "$mappe/Lumo.las")"
     endte=""
