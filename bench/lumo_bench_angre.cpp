@@ -99,15 +99,27 @@ int main(int argc, char** argv) {
         for (int i = 0; i < endringer; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
         const double gjortOm = Naa();
+        // What typing pays for undo: the grade as the table will hold it, before and after,
+        // and the step taken, once per edit.
+        const std::string felt = kolonner.front()->Felt();
+        const int32_t karakterId = KarakterIdFraFelt(felt);
+        const int32_t elevArId = h->dxMemGrid.AsInteger("ElevArId");
+        const double tatt = Naa();
+        for (int i = 0; i < endringer; ++i) {
+            auto foer = h->KarakterSomLagres(karakterId, elevArId, std::to_string(i), true);
+            auto etter = h->KarakterSomLagres(karakterId, elevArId, std::to_string(i + 1), true);
+            h->RegistrerKarakter(karakterId, elevArId, foer, etter, -1);
+        }
+        const double tattSlutt = Naa();
 
         std::printf("school %dx30, %d grades; %d edits on %zu free-text columns of class %s\n",
                     60 * skala, h->tabeller.memElevKarakter.RecordCount(), endringer,
                     kolonner.size(), qPrintable(h->cbKlasse->currentText()));
-        std::printf("| steps taken for undo | typing, per edit | undo, per step | redo, per step "
-                    "|\n|---:|---:|---:|---:|\n");
-        std::printf("| %d | %.3f ms | %.3f ms | %.3f ms |\n", h->Angrestakk->count(),
-                    (skrevet - start) * 1000 / endringer, (angret - skrevet) * 1000 / endringer,
-                    (gjortOm - angret) * 1000 / endringer);
+        std::printf("| typing, per edit | of it, taking the step for undo | undo, per step | "
+                    "redo, per step |\n|---:|---:|---:|---:|\n");
+        std::printf("| %.3f ms | %.4f ms | %.3f ms | %.3f ms |\n",
+                    (skrevet - start) * 1000 / endringer, (tattSlutt - tatt) * 1000 / endringer,
+                    (angret - skrevet) * 1000 / endringer, (gjortOm - angret) * 1000 / endringer);
         bench::RivHovedvindu();
         if (meldinger.feil)
             throw std::runtime_error("the program reported errors");

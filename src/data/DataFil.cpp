@@ -268,4 +268,12 @@ void SkrivDatafil() {
     OverforDatafil("U", ProgramMappe + DataFilNavn);
 }
 
+void SkrivLinjer(const std::string& sti, const Linjer& linjer) {
+    SkrivAtomisk(sti, linjer);
+}
+
+Linjer LesLinjer(const std::string& sti) {
+    return LesFil(sti);
+}
+
 } // namespace lumo

@@ -65,6 +65,10 @@ void InitRutiner(int fargeDybde);
 // whole (or DataLinjer unchanged on a failed read).
 void OverforDatafil(std::string_view retning, const std::string& sti);
 void SkrivDatafil();
+// Writes the lines to the path as a data file, through the same atomic write as the save.
+void SkrivLinjer(const std::string& sti, const Linjer& linjer);
+// Reads and decodes a data file into lines; raises IOFeil.
+Linjer LesLinjer(const std::string& sti);
 
 // Codec pieces, exposed for the tool, tests and benchmarks.
 std::string Komplementer(std::string_view bytes);

@@ -25,8 +25,10 @@ bool TskjHoved::AvsluttProgram() {
     LagreMerknaderTilMinnetabell();
     if (DataEndret) {
         Opptatt opptatt;
+        TaVarePaaForrige();
         LagreData(tabeller);
     }
+    FjernUlagret();
     Linjer().swap(DataLinjer);
     Linjer().swap(LagreLinjer);
     if (vedAvslutning_)

@@ -122,9 +122,11 @@ void TskjHoved::tbtnLagreClick() {
     LagreMerknaderTilMinnetabell();
     {
         Opptatt opptatt;
+        TaVarePaaForrige();
         LagreData(tabeller);
     }
     DataEndret = false;
+    FjernUlagret();
 }
 
 void TskjHoved::tbtnVisMerknadClick() {

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QColor;
 class QComboBox;
@@ -19,6 +20,7 @@ class QPlainTextEdit;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
+class QTimer;
 class QUndoStack;
 class QToolButton;
 
@@ -149,6 +151,11 @@ public:
 
     // Grade entry (KarakterRedigering.cpp) and the grade sheet's keys (KarakterTaster.cpp).
     void dbgKarakterEdited();
+    // The grade stored for a text typed into the grade field `felt`: the pick list's value in
+    // its own form, the text itself where the column takes free text, an empty text for a
+    // blank one (the grade is cleared); nothing where the list refuses it.
+    std::optional<std::string> GodtattKarakter(const std::string& felt,
+                                               const std::string& tekst) const;
     void KarakterColumnCloseUp(QString& verdi, bool& godta);
     void dbgKarakterChangeColumn();
     void VisKarakterCelle();
@@ -208,6 +215,19 @@ public:
     void TelTommeKarakterer();
     void NesteTommeKarakter();
 
+    // The recovery copy (Ulagret.cpp): while DataEndret is set, what the next save would
+    // write is kept in Lumo-ulagret.dat beside the data file, a few seconds after a change and
+    // at least every half minute, while the program is idle, without touching the sheets, an
+    // open editor or DataEndret. A failure is said once in the status line and tried again.
+    // A successful save and an orderly close remove it.
+    void SkrivUlagret();
+    void FjernUlagret();
+    // Before the first save of the run: the data file as the program found it is kept as
+    // Lumo-forrige.dat. A failure is said in the status line and does not stop the save.
+    void TaVarePaaForrige();
+    // What the next save would write, the sheets' values and an open editor's text included.
+    std::vector<std::string> UlagretLinjer();
+
     // Term remark sheet (src/remarks/MerknadArk.cpp, MerknadTaster.cpp).
     void DefinerMerknadGrid();
     void ByggMerknadKolonner();
@@ -246,8 +266,13 @@ private:
     bool KodeboksVises() const;
 
     std::function<void()> vedAvslutning_;
-    bool angrer_ = false;      // undo or redo is at work
-    bool tommeVenter_ = false; // a count of the empty grade cells is on its way
+    bool angrer_ = false;              // undo or redo is at work
+    bool tommeVenter_ = false;         // a count of the empty grade cells is on its way
+    QTimer* ulagretSnart_ = nullptr;   // a few seconds after a change
+    QTimer* ulagretJevnlig_ = nullptr; // every half minute
+    std::string ulagretFeil_;          // the failure last said, until a copy is written
+    bool forrigeTatt_ = false;         // the data file as it was is kept
+    void KoblUlagret();
 };
 
 // True for a class of this level in its leaving term: level 10 in the spring term ("V").

@@ -160,13 +160,15 @@ void TskjHoved::ByggVindu() {
     addActions({angre, gjorOm, nesteTomme});
 
     lblTomme = new QLabel(this);
-    statusBar()->addWidget(lblTomme);
+    statusBar()->addPermanentWidget(lblTomme);
     QAbstractItemModel* karakterer = dbgKarakter->model();
     connect(karakterer, &QAbstractItemModel::modelReset, this, [this] { TelTommeKarakterer(); });
     connect(karakterer, &QAbstractItemModel::layoutChanged, this, [this] { TelTommeKarakterer(); });
     connect(karakterer, &QAbstractItemModel::dataChanged, this, [this] { TelTommeKarakterer(); });
     connect(karakterer, &QAbstractItemModel::rowsInserted, this, [this] { TelTommeKarakterer(); });
     connect(karakterer, &QAbstractItemModel::rowsRemoved, this, [this] { TelTommeKarakterer(); });
+
+    KoblUlagret();
 
     // Key preview: the window sees every key before the focused control does.
     qApp->installEventFilter(this);

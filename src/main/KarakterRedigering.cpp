@@ -36,31 +36,18 @@ void TskjHoved::dbgKarakterEdited() {
         return;
     const std::string& felt = kolonne->Felt();
     // The editor only lets in what Windows-1252 holds.
-    std::string tekst = platform::Til1252(dbgKarakter->EditorTekst()).value_or(std::string());
-    if (Trim(tekst).empty()) {
+    const std::optional<std::string> godtatt = GodtattKarakter(
+        felt, platform::Til1252(dbgKarakter->EditorTekst()).value_or(std::string()));
+    if (godtatt && godtatt->empty()) {
         SlettKarakter();
         return;
     }
-    if (!ErFritekstFelt(felt)) {
-        tekst = TekstForKolon(tekst);
-        VelgValgliste(KarakterIdFraFelt(felt));
-        MemTable& liste = tabeller.memValgListe;
-        const int verdiFelt = liste.FeltIndeks("Verdi");
-        const std::string soker = platform::StoreBokstaver(tekst);
-        bool funnet = false;
-        for (liste.First(); !liste.Eof() && !funnet; liste.Next()) {
-            const std::string verdi = liste.AsString(verdiFelt);
-            if (platform::StoreBokstaver(verdi) == soker) {
-                tekst = verdi;
-                funnet = true;
-            }
-        }
-        if (!funnet) {
-            // Not a value of the list: the cell goes back to what it held, without a word.
-            rader.Cancel();
-            return;
-        }
+    if (!godtatt) {
+        // Not a value of the list: the cell goes back to what it held, without a word.
+        rader.Cancel();
+        return;
     }
+    const std::string& tekst = *godtatt;
     const int32_t karakterId = KarakterIdFraFelt(felt);
     const int32_t elevArId = rader.AsInteger("ElevArId");
     const auto redigert = std::make_pair(elevArId, karakterId);
@@ -75,6 +62,31 @@ void TskjHoved::dbgKarakterEdited() {
     RedigerteKarakterer.insert(redigert);
     RegistrerKarakter(karakterId, elevArId, foer,
                       KarakterSomLagres(karakterId, elevArId, rader.AsString(felt), true), -1);
+}
+
+std::optional<std::string> TskjHoved::GodtattKarakter(const std::string& felt,
+                                                      const std::string& tekst) const {
+    if (Trim(tekst).empty())
+        return std::string();
+    if (ErFritekstFelt(felt))
+        return tekst;
+    // The grade kind's pick list, read without moving a filter: the recovery copy asks too.
+    const int32_t karakterId = KarakterIdFraFelt(felt);
+    std::optional<int32_t> listeId;
+    tabeller.memFagKarakter.ForHverPost([&](const RadVisning& art) {
+        if (!listeId && art.AsInteger("Id") == karakterId)
+            listeId = art.AsInteger("ValglisteID");
+    });
+    const std::string soker = platform::StoreBokstaver(TekstForKolon(tekst));
+    std::optional<std::string> verdi;
+    tabeller.memValgListe.ForHverPost([&](const RadVisning& valg) {
+        if (verdi || valg.AsInteger("ListeId") != listeId.value_or(0))
+            return;
+        std::string kandidat = valg.AsString("Verdi");
+        if (platform::StoreBokstaver(kandidat) == soker)
+            verdi = std::move(kandidat);
+    });
+    return verdi;
 }
 
 void TskjHoved::KarakterColumnCloseUp(QString& verdi, bool& godta) {

@@ -7,6 +7,7 @@
 #include "Feil.h"
 #include "Filer.h"
 #include "Filskriving.h"
+#include "Gjenoppretting.h"
 #include "Grense.h"
 #include "Hoved.h"
 #include "LaasFil.h"
@@ -17,6 +18,7 @@
 #include "Rutiner.h"
 #include "SjekkBruker.h"
 #include "Tekstkoding.h"
+#include "Ulagret.h"
 #include "Versjonsport.h"
 
 #include <QCloseEvent>
@@ -73,6 +75,7 @@ void TskjLogon::Start() {
     // A save that was killed before its rename left its temporary file behind; with the lock
     // held, no other copy can be writing one now.
     platform::RyddTempfiler(ProgramMappe + DataFilNavn);
+    platform::RyddTempfiler(ProgramMappe + UlagretFilNavn);
 
     VisSide(tabsFramdrift);
     SettPosisjon(0);
@@ -147,6 +150,7 @@ void TskjLogon::btnDataBaseOkClick() {
 void TskjLogon::KlargjorHovedvindu() {
     fase_ = Fase::Bygger;
     VisSide(tabsFramdrift);
+    const bool gjenopprettet = TilbyUlagretArbeid();
     try {
         // The lock this start took is given back by the main window's orderly close.
         skjHoved = new TskjHoved(SlettLaasFil);
@@ -171,6 +175,9 @@ void TskjLogon::KlargjorHovedvindu() {
         // still opens with what was filled, so the teacher can reach the other classes.
         VedGrensen([&h] { h.cbKlasseChange(); });
         SettPosisjon(13);
+        // Recovered work is work not saved yet, as if it had just been typed.
+        if (gjenopprettet)
+            DataEndret = true;
         h.show();
     } catch (const std::exception& feil) {
         // The file passed the header, so it is a data file; what it holds cannot be used.

@@ -86,9 +86,7 @@ void BandHode::paintEvent(QPaintEvent* hendelse) {
         QStyleOptionHeader valg;
         initStyleOption(&valg);
         valg.rect = rekter[band];
-        // Centred text that does not fit would lose both its ends.
-        valg.text = fontMetrics().elidedText(grid_.BandTekst(static_cast<int>(band)),
-                                             Qt::ElideRight, rekter[band].width() - 8);
+        valg.text = VistBandTekst(static_cast<int>(band));
         valg.textAlignment = Qt::AlignCenter;
         valg.position = QStyleOptionHeader::Middle;
         style()->drawControl(QStyle::CE_Header, &valg, &maler, this);
@@ -144,6 +142,15 @@ void BandHode::TegnKolonne(QPainter* maler, const QRect& rekt, int kolonne) cons
     maler->setPen(valg.palette.color(QPalette::ButtonText));
     maler->drawText(tekstRekt, flagg, tekst);
     maler->restore();
+}
+
+QString BandHode::VistBandTekst(int band) const {
+    const std::vector<QRect> rekter = BandRekter();
+    if (band < 0 || band >= static_cast<int>(rekter.size()) || rekter[band].isNull())
+        return {};
+    // Centred text that does not fit would lose both its ends.
+    return fontMetrics().elidedText(grid_.BandTekst(band), Qt::ElideRight,
+                                    rekter[static_cast<size_t>(band)].width() - 8);
 }
 
 QString BandHode::Tips(const QPoint& punkt) const {

@@ -29,6 +29,8 @@ public:
     QSize sizeHint() const override;
     // What hovering at this point of the viewport shows; empty where there is no caption.
     QString Tips(const QPoint& punkt) const;
+    // The band's caption as its strip shows it: shortened with "…" where it does not fit.
+    QString VistBandTekst(int band) const;
 
 protected:
     void paintEvent(QPaintEvent* hendelse) override;

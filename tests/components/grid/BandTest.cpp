@@ -37,6 +37,28 @@ TEST_F(Band, StripsCoverTheirShownColumnsAfterHidingAndShowing) {
     EXPECT_EQ(Strimler(*grid->Hode()), (Strimmel{{0, 130}, {130, 110}, {240, 70}}));
 }
 
+TEST_F(Band, ANarrowBandShortensItsCaptionAndHoverShowsEveryCaptionWhole) {
+    const QString lang = QStringLiteral("Naturfag og samfunnsfag, en lang tekst");
+    grid->SettBandTekst(1, lang);
+    BandKolonne* flere = Kolonne("D", 2, 80, BandKolonne::Type::Flerlinje);
+    grid->OppdaterOppsett();
+    const BandHode& hode = *grid->Hode();
+    const QString vist = hode.VistBandTekst(1);
+    ASSERT_TRUE(vist.endsWith(QChar(0x2026))) << vist.toStdString();
+    EXPECT_TRUE(lang.startsWith(vist.chopped(1))) << "shortened at the end, not at both";
+    EXPECT_EQ(hode.VistBandTekst(2), QStringLiteral("Matte")) << "a caption that fits stands";
+
+    const QRect strimmel = hode.BandRekter()[1];
+    EXPECT_EQ(hode.Tips(strimmel.center()), lang);
+    auto over = [&](const BandKolonne& kolonne) {
+        return QPoint(hode.sectionViewportPosition(kolonne.Indeks()) + 5, hode.height() - 4);
+    };
+    EXPECT_EQ(hode.Tips(over(*a)), QStringLiteral("A"));
+    EXPECT_EQ(hode.Tips(over(*flere)), QStringLiteral("D\nNy linje: Ctrl+Enter eller Shift+Enter"));
+    flere->SettKunLes(true);
+    EXPECT_EQ(hode.Tips(over(*flere)), QStringLiteral("D")) << "no keys where nothing is typed";
+}
+
 TEST_F(Band, StripsFollowSidewaysScrollingWhileTheFixedBandStaysPut) {
     grid->resize(300, 200);
     grid->OppdaterOppsett();

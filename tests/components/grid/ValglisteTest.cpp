@@ -40,6 +40,18 @@ TEST_F(Valgliste, TypingIsFreeAndNeitherOpensTheListNorCompletes) {
     EXPECT_EQ(Verdi(0, "C"), "2x");
 }
 
+TEST_F(Valgliste, TheListOpensAsWideAsItsLongestEntry) {
+    const QString lang = QStringLiteral("IV: Ikke vurdert, eleven har ikke m\u00f8tt");
+    c->SettValg({"1: svak", lang});
+    Skriv("1");
+    Tast(Qt::Key_F4);
+    ASSERT_TRUE(ListeApen());
+    QAbstractItemView* liste = Boks()->view();
+    EXPECT_GT(liste->width(), c->Bredde());
+    EXPECT_GE(liste->viewport()->width(), liste->fontMetrics().horizontalAdvance(lang));
+    Tast(Qt::Key_Escape);
+}
+
 TEST_F(Valgliste, TheListOpensOnF4AltDownOrItsButton) {
     struct Tilfelle {
         const char* navn;

@@ -1,0 +1,160 @@
+#include "Ulagret.h"
+
+#include "Filskriving.h"
+#include "Omskrevne.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+
+namespace lumo {
+
+namespace {
+
+// A row as the save composes it: the values joined by ";", CR LF carried as "|" where the
+// column says so.
+std::string Rad(const OmskrevetSeksjon& seksjon, const std::vector<std::string>& verdier) {
+    std::string rad;
+    for (size_t i = 0; i < verdier.size(); ++i) {
+        if (i > 0)
+            rad += ';';
+        const std::string& verdi = verdier[i];
+        for (size_t j = 0; j < verdi.size(); ++j) {
+            if (seksjon.kolonner[i].merket && verdi[j] == '\r' && j + 1 < verdi.size() &&
+                verdi[j + 1] == '\n') {
+                rad += '|';
+                ++j;
+            } else {
+                rad += verdi[j];
+            }
+        }
+    }
+    return rad;
+}
+
+// The rows of a section: [p, q).
+std::pair<size_t, size_t> Rader(const Linjer& linjer, const char* seksjonslinje) {
+    const int s = FinnSeksjon(linjer, seksjonslinje);
+    if (s < 0)
+        return {0, 0};
+    size_t q = static_cast<size_t>(s) + 2;
+    while (q < linjer.size() && !linjer[q].empty())
+        ++q;
+    return {static_cast<size_t>(s) + 2, q};
+}
+
+uint64_t Nokkel(int32_t a, int32_t b) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+}
+
+// The two first values of a row as whole numbers.
+std::pair<int32_t, int32_t> ToForste(const std::string& rad) {
+    const std::string a = HentFelt(rad, 1, ';');
+    const std::string b = HentFelt(rad, 2, ';');
+    return {std::atoi(a.c_str()), std::atoi(b.c_str())};
+}
+
+void Karakterer(Linjer& linjer, const std::vector<Ventende>& ventende) {
+    if (ventende.empty())
+        return;
+    const OmskrevetSeksjon& seksjon = OmskrevneSeksjoner[0];
+    const auto [p, q] = Rader(linjer, seksjon.seksjonslinje);
+    std::unordered_map<uint64_t, size_t> plass;
+    for (const Ventende& v : ventende)
+        plass.emplace(Nokkel(v.karakterId, v.elevArId), SIZE_MAX);
+    for (size_t i = p; i < q; ++i) {
+        const auto [karakterId, elevArId] = ToForste(linjer[i]);
+        const auto funnet = plass.find(Nokkel(karakterId, elevArId));
+        if (funnet != plass.end())
+            funnet->second = i;
+    }
+    std::vector<size_t> bort;
+    Linjer nye;
+    for (const Ventende& v : ventende) {
+        const size_t i = plass[Nokkel(v.karakterId, v.elevArId)];
+        if (!v.felter) {
+            if (i != SIZE_MAX)
+                bort.push_back(i);
+            continue;
+        }
+        const auto& [karakter, merknad, kode, lererMerknad] = *v.felter;
+        const std::string rad =
+            Rad(seksjon, {std::to_string(v.karakterId), std::to_string(v.elevArId), karakter,
+                          merknad, kode, lererMerknad});
+        if (i != SIZE_MAX)
+            linjer[i] = rad;
+        else
+            nye.push_back(rad);
+    }
+    std::sort(bort.rbegin(), bort.rend());
+    for (const size_t i : bort)
+        linjer.erase(linjer.begin() + static_cast<std::ptrdiff_t>(i));
+    // Appended records are written first, the last appended at the top.
+    linjer.insert(linjer.begin() + static_cast<std::ptrdiff_t>(p), nye.rbegin(), nye.rend());
+}
+
+void ElevAr(Linjer& linjer, Tabeller& t, const std::vector<VentendeElevAr>& ventende) {
+    if (ventende.empty())
+        return;
+    const OmskrevetSeksjon& seksjon = OmskrevneSeksjoner[1];
+    const auto [p, q] = Rader(linjer, seksjon.seksjonslinje);
+    std::unordered_map<int32_t, const VentendeElevAr*> etterId;
+    for (const VentendeElevAr& v : ventende)
+        etterId.emplace(v.id, &v);
+    MemTable& elevAr = t.memElevAr;
+    for (size_t i = p; i < q; ++i) {
+        const auto funnet = etterId.find(std::atoi(HentFelt(linjer[i], 1, ';').c_str()));
+        if (funnet == etterId.end() || !elevAr.Locate("Id", {funnet->first}))
+            continue;
+        std::vector<std::string> verdier;
+        for (const Radfelt& kolonne : seksjon.kolonner) {
+            std::string verdi = elevAr.AsString(kolonne.felt);
+            for (const auto& [felt, tekst] : funnet->second->felter)
+                if (felt == kolonne.felt)
+                    verdi = tekst;
+            verdier.push_back(std::move(verdi));
+        }
+        linjer[i] = Rad(seksjon, verdier);
+    }
+}
+
+} // namespace
+
+Linjer LagUlagretLinjer(const Linjer& data, Tabeller& t, const std::vector<Ventende>& karakterer,
+                        const std::vector<VentendeElevAr>& elevAr) {
+    Linjer linjer = LagLagreLinjer(data, t);
+    Karakterer(linjer, karakterer);
+    ElevAr(linjer, t, elevAr);
+    return linjer;
+}
+
+void KopierHelFil(const std::string& fra, const std::string& til) {
+    std::ifstream inn(fra, std::ios::binary);
+    if (!inn)
+        throw IOFeil("I/O error reading '" + fra + "'");
+    std::string bytes((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
+    if (inn.bad())
+        throw IOFeil("I/O error reading '" + fra + "'");
+    const std::string feil = platform::SkrivHelFil(
+        til, [&](const platform::Skriv& skriv) { return skriv(bytes.data(), bytes.size()); });
+    if (!feil.empty())
+        throw IOFeil("I/O error writing '" + til + "': " + feil);
+}
+
+std::string NavnMedTid(const std::string& filnavn, std::time_t tid) {
+    std::tm lokal{};
+#ifdef _WIN32
+    localtime_s(&lokal, &tid);
+#else
+    localtime_r(&tid, &lokal);
+#endif
+    char tekst[32];
+    std::strftime(tekst, sizeof tekst, " %Y-%m-%d %H.%M.%S", &lokal);
+    const size_t punkt = filnavn.rfind('.');
+    if (punkt == std::string::npos)
+        return filnavn + tekst;
+    return filnavn.substr(0, punkt) + tekst + filnavn.substr(punkt);
+}
+
+} // namespace lumo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Rutiner.h"
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The files beside the data file that keep the teacher's work safe: the recovery copy of what
+// the next save would write, and the data file as it was when the program started.
+namespace lumo {
+
+inline constexpr const char* UlagretFilNavn = "Lumo-ulagret.dat";
+inline constexpr const char* ForrigeFilNavn = "Lumo-forrige.dat";
+
+// A grade record as the sheets will leave it, for the recovery copy: its Karakter, Merknad,
+// MerknadKode and LererMerknad, or nothing where there will be no record.
+struct Ventende {
+    int32_t karakterId = 0;
+    int32_t elevArId = 0;
+    std::optional<std::array<std::string, 4>> felter;
+};
+
+// A student-year's fields as the term remark sheet will leave them (field, text).
+struct VentendeElevAr {
+    int32_t id = 0;
+    std::vector<std::pair<std::string, std::string>> felter;
+};
+
+// The lines the next save would write: the tables as they stand, with the values the sheets
+// hold that are not in the tables yet. New grade records come where the save puts records
+// appended since the last one. Reads the tables, changes none of them (their cursors aside).
+Linjer LagUlagretLinjer(const Linjer& data, Tabeller& t, const std::vector<Ventende>& karakterer,
+                        const std::vector<VentendeElevAr>& elevAr);
+
+// Copies the file's bytes as they are to `til`, through the same atomic write as the save;
+// raises IOFeil naming the file that failed.
+void KopierHelFil(const std::string& fra, const std::string& til);
+
+// "Lumo-ulagret.dat" put aside as "Lumo-ulagret 2026-12-13 10.42.17.dat": the file's name with
+// the local time of `tid` before its extension.
+std::string NavnMedTid(const std::string& filnavn, std::time_t tid);
+
+} // namespace lumo
