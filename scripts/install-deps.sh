@@ -18,7 +18,7 @@ else
   packages=(
     cmake g++ make ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n qt6-l10n-tools
+    qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n qt6-l10n-tools poppler-utils
     xvfb xauth xdotool x11-utils libx11-dev
   )
 fi
