@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps configure build test test-sanitize windows test-windows run clean
+.PHONY: deps configure build test test-sanitize windows test-windows test-windows-program run clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -34,9 +34,14 @@ test-sanitize: deps
 windows:
 	@bash scripts/build-windows.sh
 
-# The core's tests, lumo-dat.exe and then Lumo.exe itself under Wine, against the Linux build.
+# The core's tests and lumo-dat.exe under Wine, against the Linux build.
 test-windows:
 	@bash scripts/test-windows.sh
+
+# Lumo.exe itself under Wine, driven by keys, against the Linux program (builds Qt for Windows
+# the first time).
+test-windows-program:
+	@bash scripts/test-windows-program.sh
 
 run: build
 	@bash scripts/run.sh $(BUILD)
