@@ -71,4 +71,17 @@ void RivHovedvindu() {
     skjLogon = nullptr;
 }
 
+namespace {
+
+void UtenStoy(QtMsgType type, const QMessageLogContext& sted, const QString& tekst) {
+    if (!tekst.contains(QStringLiteral("propagateSizeHints")))
+        qt_message_output(type, sted, tekst);
+}
+
+} // namespace
+
+void UtenStorrelsesmeldinger() {
+    qInstallMessageHandler(UtenStoy);
+}
+
 } // namespace lumo::bench

@@ -52,4 +52,8 @@ TskjHoved* ByggHovedvindu();
 // Deletes the main window and what start-up left.
 void RivHovedvindu();
 
+// The offscreen platform says at every window it shows that it cannot pass size hints on; the
+// benchmarks' tables need not repeat that. Call before the application object is made.
+void UtenStorrelsesmeldinger();
+
 } // namespace lumo::bench

@@ -13,6 +13,7 @@
 #include "BandGrid.h"
 #include "Hoved.h"
 #include "KarakterFelt.h"
+#include "Klokke.h"
 #include "LumoApplikasjon.h"
 #include "Rutiner.h"
 
@@ -32,11 +33,7 @@
 namespace {
 
 using namespace lumo;
-
-double Naa() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+using bench::Naa;
 
 // Best and median of the runs, in milliseconds.
 std::pair<double, double> Mal(int ganger, const std::function<void()>& f) {
@@ -50,18 +47,15 @@ std::pair<double, double> Mal(int ganger, const std::function<void()>& f) {
     return {tider.front(), tider[tider.size() / 2]};
 }
 
-void UtenStoy(QtMsgType type, const QMessageLogContext& sted, const QString& tekst) {
-    if (!tekst.contains(QStringLiteral("propagateSizeHints")))
-        qt_message_output(type, sted, tekst);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(UtenStoy);
+    bench::UtenStorrelsesmeldinger();
     LumoApplikasjon applikasjon(argc, argv);
+    // Wall-clock time: the teacher waits for the disk too.
+    bench::cpuKlokke = false;
     try {
         std::vector<int> skalaer{1, 10};
         int ganger = 21;

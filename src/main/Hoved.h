@@ -192,6 +192,9 @@ public:
     // first, as a change of its own.
     void Angre();
     void GjorOm();
+    // A cell edit still open and remark panel text not yet stored, each made a change of its
+    // own; false when a sheet refused the text in its editor.
+    bool AvsluttVentendeEndringer();
     // Takes a change that has just been made: `bruk(true)` puts the data tables as they were
     // before it, `bruk(false)` as after. Nothing is taken while undo or redo itself works.
     void RegistrerEndring(const QString& tekst, Endringssted sted,

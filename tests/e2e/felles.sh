@@ -95,6 +95,16 @@ vent_paa_slutt() {
   [ "$kode" -eq 0 ] || feil "the program ended with code $kode ($1)"
 }
 
+# Types the data file's user and password into the sign-on window and presses Enter.
+skriv_paalogging() {
+  xdotool windowfocus --sync "$1"
+  xdotool key ctrl+a
+  xdotool type --delay 40 "$navn"
+  xdotool key Tab
+  xdotool type --delay 40 "$passord"
+  xdotool key Return
+}
+
 # Starts the program and signs on with the data file's user; sets `hoved` to the main window.
 start_og_logg_paa() {
   "${program[@]}" &
@@ -111,12 +121,7 @@ start_og_logg_paa() {
   hoved=""
   for forsok in 1 2 3; do
     [ -f "$mappe/Lumo.las" ] || feil "no lock file while signing on"
-    xdotool windowfocus --sync "$logon"
-    xdotool key ctrl+a
-    xdotool type --delay 40 "$navn"
-    xdotool key Tab
-    xdotool type --delay 40 "$passord"
-    xdotool key Return
+    skriv_paalogging "$logon"
     if hoved="$(vent_paa_vindu '^Vamo Zadov Lumo Ver 4c, ' 8)"; then
       break
     fi

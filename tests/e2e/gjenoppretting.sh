@@ -44,12 +44,7 @@ logg_paa() {
   local logon
   logon="$(vent_paa_vindu '^Logge p')" || feil "no sign-on window"
   sleep 0.5
-  xdotool windowfocus --sync "$logon"
-  xdotool key ctrl+a
-  xdotool type --delay 40 "$navn"
-  xdotool key Tab
-  xdotool type --delay 40 "$passord"
-  xdotool key Return
+  skriv_paalogging "$logon"
 }
 
 vent_paa_hoved() {
@@ -63,7 +58,7 @@ start_og_logg_paa
 skriv_og_drep 3
 
 # 2.
-"$mappe/Lumo" &
+"${program[@]}" &
 pid=$!
 svar Return "the lock left behind"
 logg_paa
@@ -76,7 +71,7 @@ lukk_hovedvindu "closing after the restore"
 # 3.
 start_og_logg_paa
 skriv_og_drep 4
-"$mappe/Lumo" &
+"${program[@]}" &
 pid=$!
 svar Return "the lock left behind"
 logg_paa
