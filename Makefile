@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps configure build test test-sanitize test-windows run clean
+.PHONY: deps configure build test test-sanitize windows test-windows test-windows-program run clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,9 +29,19 @@ test-sanitize: deps
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
-# The Qt-free core, lumo-dat and the core's tests built for Windows and run under Wine.
+# Lumo.exe and lumo-dat.exe for Windows, with everything they need beside them, in
+# build-windows/Lumo and build-windows/Lumo-windows.zip (the first time builds Qt for Windows).
+windows:
+	@bash scripts/build-windows.sh
+
+# The core's tests and lumo-dat.exe under Wine, against the Linux build.
 test-windows:
 	@bash scripts/test-windows.sh
+
+# Lumo.exe itself under Wine, driven by keys, against the Linux program (builds Qt for Windows
+# the first time).
+test-windows-program:
+	@bash scripts/test-windows-program.sh
 
 run: build
 	@bash scripts/run.sh $(BUILD)

@@ -25,7 +25,7 @@ void SkrevneMeldinger::Melding(const std::string& tekst) {
     std::fprintf(stderr, "message: %s\n", tekst.c_str());
 }
 
-bool SkrevneMeldinger::Sporsmal(const std::string&, const std::string& tekst, QWidget*) {
+bool SkrevneMeldinger::Sporsmal(const std::string&, const std::string& tekst, QWidget*, Forvalg) {
     std::fprintf(stderr, "question: %s\n", tekst.c_str());
     return false;
 }
@@ -69,6 +69,19 @@ void RivHovedvindu() {
     skjHoved = nullptr;
     delete skjLogon;
     skjLogon = nullptr;
+}
+
+namespace {
+
+void UtenStoy(QtMsgType type, const QMessageLogContext& sted, const QString& tekst) {
+    if (!tekst.contains(QStringLiteral("propagateSizeHints")))
+        qt_message_output(type, sted, tekst);
+}
+
+} // namespace
+
+void UtenStorrelsesmeldinger() {
+    qInstallMessageHandler(UtenStoy);
 }
 
 } // namespace lumo::bench

@@ -22,7 +22,8 @@ public:
     SkrevneMeldinger();
     ~SkrevneMeldinger() override;
     void Melding(const std::string& tekst) override;
-    bool Sporsmal(const std::string& tittel, const std::string& tekst, QWidget* eier) override;
+    bool Sporsmal(const std::string& tittel, const std::string& tekst, QWidget* eier,
+                  Forvalg forvalg) override;
     void Feil(const std::string& tekst) override;
     int feil = 0;
 };
@@ -50,5 +51,9 @@ void LesInn(const std::filesystem::path& mappe, int fargeDybde);
 TskjHoved* ByggHovedvindu();
 // Deletes the main window and what start-up left.
 void RivHovedvindu();
+
+// The offscreen platform says at every window it shows that it cannot pass size hints on; the
+// benchmarks' tables need not repeat that. Call before the application object is made.
+void UtenStorrelsesmeldinger();
 
 } // namespace lumo::bench

@@ -13,6 +13,7 @@
 #include "BandGrid.h"
 #include "Hoved.h"
 #include "KarakterFelt.h"
+#include "Klokke.h"
 #include "LumoApplikasjon.h"
 #include "Rutiner.h"
 
@@ -31,24 +32,17 @@
 namespace {
 
 using namespace lumo;
-
-double Naa() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-void UtenStoy(QtMsgType type, const QMessageLogContext& sted, const QString& tekst) {
-    if (!tekst.contains(QStringLiteral("propagateSizeHints")))
-        qt_message_output(type, sted, tekst);
-}
+using bench::Naa;
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(UtenStoy);
+    bench::UtenStorrelsesmeldinger();
     LumoApplikasjon applikasjon(argc, argv);
+    // Wall-clock time: the teacher waits for the disk too.
+    bench::cpuKlokke = false;
     try {
         int endringer = 1000;
         int skala = 1;

@@ -222,17 +222,12 @@ std::vector<int> Skalaer(const std::string& tekst) {
 
 // The offscreen platform says at every window it shows that it cannot pass size hints on; the
 // tables need not repeat that.
-void UtenStoy(QtMsgType type, const QMessageLogContext& sted, const QString& tekst) {
-    if (!tekst.contains(QStringLiteral("propagateSizeHints")))
-        qt_message_output(type, sted, tekst);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(UtenStoy);
+    bench::UtenStorrelsesmeldinger();
     LumoApplikasjon applikasjon(argc, argv);
     try {
         std::vector<int> skalaer{1, 10};

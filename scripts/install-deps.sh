@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, and only those that are missing, so that a
 # second run costs nothing. With the argument "windows": what the Windows build and its test
-# runs need instead (the MinGW-w64 cross compiler, Wine, and GoogleTest's sources to build for
-# Windows).
+# runs need instead (the MinGW-w64 cross compiler, Wine, GoogleTest's sources to build for
+# Windows, the host's Qt whose moc, rcc, uic and lrelease the Windows build uses and its
+# Nynorsk texts, what `apt-get source` needs to unpack Qt's source, and zip for the program
+# folder).
 set -euo pipefail
 
 if [ "${1:-}" = windows ]; then
@@ -10,12 +12,13 @@ if [ "${1:-}" = windows ]; then
     cmake g++ make ninja-build
     googletest
     g++-mingw-w64-x86-64-posix wine64
+    qt6-base-dev qt6-translations-l10n qt6-l10n-tools dpkg-dev perl xz-utils zip
   )
 else
   packages=(
     cmake g++ make ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n qt6-l10n-tools
+    qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n qt6-l10n-tools poppler-utils
     xvfb xauth xdotool x11-utils libx11-dev
   )
 fi

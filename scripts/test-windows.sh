@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The core as Windows software: the Qt-free core, lumo-dat.exe and the core's test programs are
-# built with Debian's MinGW-w64 and run under Wine. Then lumo-dat.exe checks and rewrites the
+# The core as Windows software, under Wine. The Qt-free core, lumo-dat.exe and the core's test
+# programs are built with Debian's MinGW-w64 and run; lumo-dat.exe checks and rewrites the
 # shipped sample school and a generated school of 60 classes, and each rewritten file must be
-# byte for byte the one that the Linux build writes.
+# byte for byte the one that the Linux build writes. The program itself is tested by
+# scripts/test-windows-program.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -11,19 +12,7 @@ out="$root/build-windows"
 
 bash scripts/install-deps.sh windows
 
-# Wine keeps its own Windows folder inside the build, quiet, and without offering to install
-# the .NET and HTML engines that no program here uses.
-# Debian's wine64 package keeps its programs out of PATH.
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
-[ -x "$wine" ] || wine="$(command -v wine64 || command -v wine)"
-[ -x "$wineserver" ] || wineserver="$(command -v wineserver)"
-export WINEPREFIX="$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-mkdir -p "$out"
-if [ ! -d "$WINEPREFIX" ]; then
-  "$wine" wineboot --init > /dev/null 2>&1
-  "$wineserver" -w
-fi
+source scripts/wine-oppsett.sh
 
 # GoogleTest for Windows, built once from Debian's sources.
 gtest="$out/googletest"

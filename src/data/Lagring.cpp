@@ -262,6 +262,10 @@ Linjer LagLagreLinjer(const Linjer& data, Tabeller& t) {
     return linjer;
 }
 
+void LagLagreLinjer(const Linjer& data, Tabeller& t, Linjer& linjer) {
+    KomponerLinjer(data, t, linjer);
+}
+
 void LagreData(Tabeller& t) {
     // Composed where the last save's lines were: a large school's list of lines is not
     // allocated and paged in anew at every save.

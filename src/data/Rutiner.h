@@ -118,7 +118,9 @@ std::string TekstMedSted(const LumoFeil& feil, const Tabeller& t);
 // Composes LagreLinjer from DataLinjer and the three written-back tables, writes the file and
 // makes DataLinjer a copy of what was written.
 void LagreData(Tabeller& t);
-// The same composition without writing, for the tool and tests.
+// The same composition without writing, for the tool and tests; the second into `linjer`,
+// whatever it held, reusing its room.
 Linjer LagLagreLinjer(const Linjer& data, Tabeller& t);
+void LagLagreLinjer(const Linjer& data, Tabeller& t, Linjer& linjer);
 
 } // namespace lumo

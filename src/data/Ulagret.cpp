@@ -4,6 +4,7 @@
 #include "Omskrevne.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -48,11 +49,15 @@ uint64_t Nokkel(int32_t a, int32_t b) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
 }
 
-// The two first values of a row as whole numbers.
-std::pair<int32_t, int32_t> ToForste(const std::string& rad) {
-    const std::string a = HentFelt(rad, 1, ';');
-    const std::string b = HentFelt(rad, 2, ';');
-    return {std::atoi(a.c_str()), std::atoi(b.c_str())};
+// The two first values of a row as whole numbers (0 where one is not), read in place: the
+// grades are most of the file.
+std::pair<int32_t, int32_t> ToForste(std::string_view rad) {
+    int32_t a = 0, b = 0;
+    const char* slutt = rad.data() + rad.size();
+    const auto [etterA, feilA] = std::from_chars(rad.data(), slutt, a);
+    if (feilA == std::errc() && etterA < slutt && *etterA == ';')
+        std::from_chars(etterA + 1, slutt, b);
+    return {a, b};
 }
 
 void Karakterer(Linjer& linjer, const std::vector<Ventende>& ventende) {
@@ -121,12 +126,11 @@ void ElevAr(Linjer& linjer, Tabeller& t, const std::vector<VentendeElevAr>& vent
 
 } // namespace
 
-Linjer LagUlagretLinjer(const Linjer& data, Tabeller& t, const std::vector<Ventende>& karakterer,
-                        const std::vector<VentendeElevAr>& elevAr) {
-    Linjer linjer = LagLagreLinjer(data, t);
+void LagUlagretLinjer(const Linjer& data, Tabeller& t, const std::vector<Ventende>& karakterer,
+                      const std::vector<VentendeElevAr>& elevAr, Linjer& linjer) {
+    LagLagreLinjer(data, t, linjer);
     Karakterer(linjer, karakterer);
     ElevAr(linjer, t, elevAr);
-    return linjer;
 }
 
 void KopierHelFil(const std::string& fra, const std::string& til) {

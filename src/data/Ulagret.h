@@ -31,11 +31,12 @@ struct VentendeElevAr {
     std::vector<std::pair<std::string, std::string>> felter;
 };
 
-// The lines the next save would write: the tables as they stand, with the values the sheets
-// hold that are not in the tables yet. New grade records come where the save puts records
-// appended since the last one. Reads the tables, changes none of them (their cursors aside).
-Linjer LagUlagretLinjer(const Linjer& data, Tabeller& t, const std::vector<Ventende>& karakterer,
-                        const std::vector<VentendeElevAr>& elevAr);
+// The lines the next save would write, into `linjer` (whatever it held): the tables as they
+// stand, with the values the sheets hold that are not in the tables yet. New grade records come
+// where the save puts records appended since the last one. Reads the tables, changes none of
+// them (their cursors aside).
+void LagUlagretLinjer(const Linjer& data, Tabeller& t, const std::vector<Ventende>& karakterer,
+                      const std::vector<VentendeElevAr>& elevAr, Linjer& linjer);
 
 // Copies the file's bytes as they are to `til`, through the same atomic write as the save;
 // raises IOFeil naming the file that failed.

@@ -54,19 +54,21 @@ private:
 } // namespace
 
 void TskjHoved::Angre() {
-    if (!AvsluttArkRedigering())
-        return;
-    if (cbMerknadEndret || edMerknadEndret || memMerknadEndret)
-        edMerknadExit();
-    Angrestakk->undo();
+    if (AvsluttVentendeEndringer())
+        Angrestakk->undo();
 }
 
 void TskjHoved::GjorOm() {
+    if (AvsluttVentendeEndringer())
+        Angrestakk->redo();
+}
+
+bool TskjHoved::AvsluttVentendeEndringer() {
     if (!AvsluttArkRedigering())
-        return;
+        return false;
     if (cbMerknadEndret || edMerknadEndret || memMerknadEndret)
         edMerknadExit();
-    Angrestakk->redo();
+    return true;
 }
 
 void TskjHoved::RegistrerEndring(const QString& tekst, Endringssted sted,

@@ -45,6 +45,7 @@ TskjHoved::TskjHoved(std::function<void()> vedAvslutning)
 }
 
 TskjHoved::~TskjHoved() {
+    VentPaaUlagret();
     // The grids (the dialogs' too) listen to tables that go with this object before Qt
     // deletes its child windows.
     for (BandGrid* grid : findChildren<BandGrid*>())

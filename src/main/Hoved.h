@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 #include <set>
 #include <string>
@@ -74,6 +75,7 @@ public:
     QToolButton* tbtnLagre;
     QToolButton* tbtnVisMerknad;
     QToolButton* tbtnHjelp;
+    QToolButton* tbtnSkrivUt = nullptr;
     QLabel* lblKlasse;
     QComboBox* cbKlasse;
     QLabel* lblInfo;
@@ -106,6 +108,9 @@ public:
     void tbtnHjelpClick();
     void pgSiderChange();
     void ByttFlipp(uint16_t tast);
+    // The shown page of the shown class to the printer, or as a PDF file (UtskriftKobling.cpp).
+    void tbtnSkrivUtClick();
+    void LagrePdf();
 
     // Shutdown (Avslutning.cpp): stores the sheets, saves when data changed, runs what the
     // builder handed over for the close and ends the program. An error leaves everything as it
@@ -187,6 +192,9 @@ public:
     // first, as a change of its own.
     void Angre();
     void GjorOm();
+    // A cell edit still open and remark panel text not yet stored, each made a change of its
+    // own; false when a sheet refused the text in its editor.
+    bool AvsluttVentendeEndringer();
     // Takes a change that has just been made: `bruk(true)` puts the data tables as they were
     // before it, `bruk(false)` as after. Nothing is taken while undo or redo itself works.
     void RegistrerEndring(const QString& tekst, Endringssted sted,
@@ -222,11 +230,14 @@ public:
     // A successful save and an orderly close remove it.
     void SkrivUlagret();
     void FjernUlagret();
+    // Waits for a copy on its way to the disk.
+    void VentPaaUlagret();
+    void VisUlagretUtfall(const std::string& feil);
     // Before the first save of the run: the data file as the program found it is kept as
     // Lumo-forrige.dat. A failure is said in the status line and does not stop the save.
     void TaVarePaaForrige();
     // What the next save would write, the sheets' values and an open editor's text included.
-    std::vector<std::string> UlagretLinjer();
+    const std::vector<std::string>& UlagretLinjer();
 
     // Term remark sheet (src/remarks/MerknadArk.cpp, MerknadTaster.cpp).
     void DefinerMerknadGrid();
@@ -254,6 +265,7 @@ private:
     void ByggVindu();
     void KoblKarakterArk();
     void KoblMerknadPanel();
+    void KoblUtskrift();
     // Re-apply the student-year and diploma remark filters after their values changed.
     void FiltrerElevAr();
     void FiltrerVitnemalMerknad();
@@ -266,12 +278,14 @@ private:
     bool KodeboksVises() const;
 
     std::function<void()> vedAvslutning_;
-    bool angrer_ = false;              // undo or redo is at work
-    bool tommeVenter_ = false;         // a count of the empty grade cells is on its way
-    QTimer* ulagretSnart_ = nullptr;   // a few seconds after a change
-    QTimer* ulagretJevnlig_ = nullptr; // every half minute
-    std::string ulagretFeil_;          // the failure last said, until a copy is written
-    bool forrigeTatt_ = false;         // the data file as it was is kept
+    bool angrer_ = false;                    // undo or redo is at work
+    bool tommeVenter_ = false;               // a count of the empty grade cells is on its way
+    QTimer* ulagretSnart_ = nullptr;         // a few seconds after a change
+    QTimer* ulagretJevnlig_ = nullptr;       // every half minute
+    std::string ulagretFeil_;                // the failure last said, until a copy is written
+    bool forrigeTatt_ = false;               // the data file as it was is kept
+    std::vector<std::string> ulagretLinjer_; // the last copy's lines, their room kept
+    std::future<void> ulagretSkriving_;      // the copy being written
     void KoblUlagret();
 };
 

@@ -142,6 +142,7 @@ void TskjHoved::ByggVindu() {
 
     KoblKarakterArk();
     KoblMerknadPanel();
+    KoblUtskrift();
 
     // Undo and redo wherever the focus is in the window; a text field or an open cell editor
     // takes the keys first for its own typing.

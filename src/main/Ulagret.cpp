@@ -20,6 +20,7 @@
 #include <QUndoStack>
 
 #include <charconv>
+#include <chrono>
 
 namespace lumo {
 
@@ -55,7 +56,7 @@ void TskjHoved::KoblUlagret() {
         connect(ark->model(), &QAbstractItemModel::dataChanged, this, endret);
 }
 
-std::vector<std::string> TskjHoved::UlagretLinjer() {
+const std::vector<std::string>& TskjHoved::UlagretLinjer() {
     std::vector<Ventende> karakterer;
     MemTable& rader = dxMemGrid;
     if (rader.Active()) {
@@ -148,7 +149,9 @@ std::vector<std::string> TskjHoved::UlagretLinjer() {
             elevAr.push_back(std::move(v));
         }
     }
-    return LagUlagretLinjer(DataLinjer, tabeller, karakterer, elevAr);
+    // Composed where the last copy's lines were: no list of a whole school made anew each time.
+    LagUlagretLinjer(DataLinjer, tabeller, karakterer, elevAr, ulagretLinjer_);
+    return ulagretLinjer_;
 }
 
 void TskjHoved::SkrivUlagret() {
@@ -156,19 +159,48 @@ void TskjHoved::SkrivUlagret() {
     // remarks are narrowed to one student-year there) and nothing for the teacher to answer.
     if (!DataEndret || QApplication::activeModalWidget() || ValgtElevArId != 0)
         return;
-    try {
-        SkrivLinjer(ProgramMappe + UlagretFilNavn, UlagretLinjer());
+    // One copy at a time: a change while one is on its way to the disk is caught by the next.
+    if (ulagretSkriving_.valid() &&
+        ulagretSkriving_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        ulagretSnart_->start();
+        return;
+    }
+    VentPaaUlagret();
+    // Composed here, where the tables and sheets live; encoded and written, with the wait for
+    // the disk, beside the teacher's work. The lines stay untouched until the write is done:
+    // the next copy waits for it.
+    const Linjer* linjer = &UlagretLinjer();
+    const std::string sti = ProgramMappe + UlagretFilNavn;
+    ulagretSkriving_ = std::async(std::launch::async, [this, linjer, sti] {
+        std::string feil;
+        try {
+            SkrivLinjer(sti, *linjer);
+        } catch (const std::exception& e) {
+            feil = e.what();
+        }
+        QMetaObject::invokeMethod(
+            this, [this, feil] { VisUlagretUtfall(feil); }, Qt::QueuedConnection);
+    });
+}
+
+void TskjHoved::VentPaaUlagret() {
+    if (ulagretSkriving_.valid())
+        ulagretSkriving_.wait();
+}
+
+void TskjHoved::VisUlagretUtfall(const std::string& feil) {
+    if (feil.empty()) {
         if (!ulagretFeil_.empty()) {
             ulagretFeil_.clear();
             statusBar()->clearMessage();
         }
-    } catch (const std::exception& feil) {
-        // Said once, in the status line; the next change tries again.
-        if (ulagretFeil_ != feil.what()) {
-            ulagretFeil_ = feil.what();
-            statusBar()->showMessage(
-                platform::TilQt("Det ulagrede arbeidet kunne ikke sikres: " + ulagretFeil_));
-        }
+        return;
+    }
+    // Said once, in the status line; the next change tries again.
+    if (ulagretFeil_ != feil) {
+        ulagretFeil_ = feil;
+        statusBar()->showMessage(
+            platform::TilQt("Det ulagrede arbeidet kunne ikke sikres: " + ulagretFeil_));
     }
 }
 
@@ -185,9 +217,11 @@ void TskjHoved::TaVarePaaForrige() {
 }
 
 void TskjHoved::FjernUlagret() {
-    platform::SlettFil(ProgramMappe + UlagretFilNavn);
     if (ulagretSnart_)
         ulagretSnart_->stop();
+    // A copy still on its way would come back after the removal.
+    VentPaaUlagret();
+    platform::SlettFil(ProgramMappe + UlagretFilNavn);
 }
 
 } // namespace lumo

@@ -2,7 +2,6 @@
 
 #include "Tegnsett.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -105,16 +104,9 @@ std::string LesProfilStreng(const std::string& fil, std::string_view seksjon,
     return std::string(standard);
 }
 
-bool SkrivProfilStreng(const std::string& fil, std::string_view seksjon, std::string_view nokkel,
-                       std::string_view verdi) {
-    std::vector<std::string> linjer;
-    std::error_code finnes;
-    if (std::filesystem::exists(fil, finnes)) {
-        auto tekst = LesFil(fil);
-        if (!tekst)
-            return false;
-        linjer = Linjer(*tekst);
-    }
+std::string MedProfilStreng(const std::string& tekst, std::string_view seksjon,
+                            std::string_view nokkel, std::string_view verdi) {
+    std::vector<std::string> linjer = Linjer(tekst);
     const std::string nyLinje = std::string(UtenBlanke(nokkel)) + "=" + std::string(verdi);
     long start = FinnSeksjon(linjer, seksjon);
     if (start < 0) {
@@ -139,10 +131,7 @@ bool SkrivProfilStreng(const std::string& fil, std::string_view seksjon, std::st
     std::string ut;
     for (const auto& linje : linjer)
         ut += linje + "\r\n";
-    std::ofstream fil_ut(fil, std::ios::binary | std::ios::trunc);
-    fil_ut.write(ut.data(), static_cast<std::streamsize>(ut.size()));
-    fil_ut.close();
-    return static_cast<bool>(fil_ut);
+    return ut;
 }
 
 } // namespace lumo::platform

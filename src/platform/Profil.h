@@ -16,11 +16,12 @@ namespace lumo::platform {
 std::string LesProfilStreng(const std::string& fil, std::string_view seksjon,
                             std::string_view nokkel, std::string_view standard);
 
-// Sets the key in the section to the value: an existing key line is replaced, a new key goes
-// after the section's last line that is not blank, a new section is appended at the end of the
-// file, and a missing file is created. Every other line stays as it was. False when the file
-// cannot be read or written.
-bool SkrivProfilStreng(const std::string& fil, std::string_view seksjon, std::string_view nokkel,
-                       std::string_view verdi);
+// The text of a profile file (empty for a missing file) with the key in the section set to the
+// value: an existing key line is replaced, a new key goes after the section's last line that is
+// not blank, a new section is appended at the end. Every other line stays as it was; each line
+// ends in CR LF. The lock file is written through its held lock, so the text is made here and
+// written by the caller.
+std::string MedProfilStreng(const std::string& tekst, std::string_view seksjon,
+                            std::string_view nokkel, std::string_view verdi);
 
 } // namespace lumo::platform

@@ -15,12 +15,6 @@ constexpr std::array<char32_t, 32> kC1 = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char32_t TegnForByte(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F)
-        return kC1[b - 0x80];
-    return b;
-}
-
 void LeggTilUtf8(std::string& ut, char32_t c) {
     if (c < 0x80) {
         ut += static_cast<char>(c);
@@ -59,8 +53,19 @@ std::optional<char32_t> NesteTegn(std::string_view utf8, size_t& i) {
     return c;
 }
 
-// The Windows-1252 byte of a character, or -1 when the code page lacks it.
-int ByteFor(char32_t c) {
+[[noreturn]] void Ugyldig(std::string_view utf8, const char* hva) {
+    throw std::invalid_argument(std::string(hva) + ": \"" + std::string(utf8) + "\"");
+}
+
+} // namespace
+
+char32_t Cp1252Tegn(unsigned char b) {
+    if (b >= 0x80 && b <= 0x9F)
+        return kC1[b - 0x80];
+    return b;
+}
+
+int Cp1252Byte(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<int>(c);
     for (int k = 0; k < 32; ++k)
@@ -69,17 +74,11 @@ int ByteFor(char32_t c) {
     return -1;
 }
 
-[[noreturn]] void Ugyldig(std::string_view utf8, const char* hva) {
-    throw std::invalid_argument(std::string(hva) + ": \"" + std::string(utf8) + "\"");
-}
-
-} // namespace
-
 std::string Cp1252TilUtf8(std::string_view tekst) {
     std::string ut;
     ut.reserve(tekst.size());
     for (char c : tekst)
-        LeggTilUtf8(ut, TegnForByte(static_cast<unsigned char>(c)));
+        LeggTilUtf8(ut, Cp1252Tegn(static_cast<unsigned char>(c)));
     return ut;
 }
 
@@ -90,7 +89,7 @@ std::string Utf8TilCp1252(std::string_view utf8) {
         const auto c = NesteTegn(utf8, i);
         if (!c)
             Ugyldig(utf8, "not valid UTF-8");
-        const int byte = ByteFor(*c);
+        const int byte = Cp1252Byte(*c);
         if (byte < 0)
             Ugyldig(utf8, "a character outside the Windows-1252 code page");
         ut += static_cast<char>(byte);
@@ -109,7 +108,7 @@ std::string Utf8TilCp1252MedErstatning(std::string_view utf8) {
             i = start + 1;
             continue;
         }
-        const int byte = ByteFor(*c);
+        const int byte = Cp1252Byte(*c);
         ut += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return ut;

@@ -3,10 +3,19 @@
 #include <string>
 #include <string_view>
 
-// Conversions between the data file's Windows-1252 bytes and UTF-8, where the program meets a
-// UTF-8 world outside the user interface: the tool's terminal and command line, the
-// generator's word lists written as readable UTF-8 in the source, and the names Linux gives.
+// The Windows-1252 code page as the project's own table, the same on every system whatever the
+// libraries there know of code pages (the windows convert through it too, in Tekstkoding).
+// The UTF-8 conversions serve where the program meets a UTF-8 world outside the user
+// interface: the tool's terminal and command line, the generator's word lists written as
+// readable UTF-8 in the source, and the names Linux gives.
 namespace lumo {
+
+// The character of a Windows-1252 byte (the five unassigned codes as the C1 controls of the
+// same number, as Windows does).
+char32_t Cp1252Tegn(unsigned char b);
+
+// The Windows-1252 byte of a character, or -1 when the code page lacks it.
+int Cp1252Byte(char32_t c);
 
 // Every byte as its Windows-1252 character (the five unassigned codes as the C1 controls of the
 // same number, as Windows does).

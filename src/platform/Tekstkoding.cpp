@@ -1,7 +1,5 @@
 #include "Tekstkoding.h"
-
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "Tegnkoding.h"
 
 #include <array>
 
@@ -10,16 +8,14 @@ namespace lumo::platform {
 namespace {
 
 // Grids decode every cell they paint, so the code page is read once into a table of its 256
-// characters instead of opening a converter per cell.
+// characters. The table is the project's own: Qt knows "windows-1252" only where it is built
+// with ICU, and the Windows build has none.
 const std::array<QChar, 256>& Tegntabell() {
     static const std::array<QChar, 256> tabell = [] {
         std::array<QChar, 256> t{};
-        QStringDecoder dekoder("windows-1252");
-        for (int b = 0; b < 256; ++b) {
-            const char c = static_cast<char>(b);
-            const QString tegn = dekoder.decode(QByteArrayView(&c, 1));
-            t[static_cast<size_t>(b)] = tegn.size() == 1 ? tegn.at(0) : QChar(b);
-        }
+        for (int b = 0; b < 256; ++b)
+            t[static_cast<size_t>(b)] =
+                QChar(static_cast<char16_t>(Cp1252Tegn(static_cast<unsigned char>(b))));
         return t;
     }();
     return tabell;
@@ -36,14 +32,19 @@ QString TilQt(std::string_view bytes) {
     return tekst;
 }
 
+// A character outside the Basic Multilingual Plane comes as a surrogate pair, neither half of
+// which the code page holds, so it is refused like any other missing character.
 std::optional<std::string> Til1252(const QString& tekst) {
-    QStringEncoder koder("windows-1252");
-    const QByteArray bytes = koder.encode(tekst);
-    if (koder.hasError())
-        return std::nullopt;
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(tekst.size()));
+    for (const QChar tegn : tekst) {
+        const int byte = Cp1252Byte(tegn.unicode());
+        if (byte < 0)
+            return std::nullopt;
+        bytes += static_cast<char>(byte);
+    }
+    return bytes;
 }
-
 bool KanLagres(const QString& tekst) {
     return Til1252(tekst).has_value();
 }

@@ -87,7 +87,7 @@ bool TilbyUlagretArbeid() {
                  ".\r\n\r\nVil du hente tilbake dette arbeidet?\r\n\r\nVelger du Nei, blir "
                  "kopien lagt til side som \xAB" +
                  navnTilSide + "\xBB, og Lumo starter fra Lumo.dat.";
-    if (!Meldingsboks().Sporsmal(ApplikasjonsTittel, sporsmal)) {
+    if (!Meldingsboks().Sporsmal(ApplikasjonsTittel, sporsmal, nullptr, Forvalg::Ja)) {
         leggTilSide();
         return false;
     }

@@ -4,11 +4,8 @@
 #include "Filer.h"
 #include "Profil.h"
 #include "Rutiner.h"
+#include "Systemlaas.h"
 #include "Systemnavn.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace lumo {
 
@@ -20,8 +17,31 @@ constexpr const char* Ukjent = "Ukjent";
 constexpr std::size_t BrukernavnBuffer = 50;
 constexpr std::size_t MaskinnavnBuffer = 16;
 
+// The lock of this start, from the moment it is taken until the program lets it go.
+platform::Systemlaas& Holdt() {
+    static platform::Systemlaas laas;
+    return laas;
+}
+
 [[noreturn]] void KanIkkeSkrive(const std::string& grunn) {
     throw IOFeil("Kan ikke opprette l\xE5sefilen " + LaasFilSti() + ": " + grunn);
+}
+
+// A lock file's text: what the file held before, a line holding one blank, then the names.
+std::string LaasInnhold(const std::string& foran) {
+    const std::string bruker = platform::HentBrukernavn(BrukernavnBuffer).value_or(Ukjent);
+    const std::string maskin = platform::HentMaskinnavn(MaskinnavnBuffer).value_or(Ukjent);
+    const std::string tekst = platform::MedProfilStreng(foran + " \r\n", Seksjon, "Bruker", bruker);
+    return platform::MedProfilStreng(tekst, Seksjon, "Maskin", maskin);
+}
+
+// True when the file names this user on this computer. A name the system cannot give was
+// written as "Ukjent" and could be anyone's, so it never counts as this user's.
+bool NavnerDenneBrukerenOgMaskinen(const std::string& sti) {
+    const auto bruker = platform::HentBrukernavn(BrukernavnBuffer);
+    const auto maskin = platform::HentMaskinnavn(MaskinnavnBuffer);
+    return bruker && maskin && platform::LesProfilStreng(sti, Seksjon, "Bruker", "") == *bruker &&
+           platform::LesProfilStreng(sti, Seksjon, "Maskin", "") == *maskin;
 }
 
 } // namespace
@@ -41,24 +61,49 @@ std::string LaasMelding() {
     return "Lumo er l\xE5st av \"" + bruker + "\" som er  logget p\xE5 \"" + maskin + "\".";
 }
 
-void OpprettLaasFil() {
+Laasfunn TaLaasFil() {
     const std::string sti = LaasFilSti();
-    std::FILE* fil = std::fopen(sti.c_str(), "ab");
-    if (!fil)
-        KanIkkeSkrive(std::strerror(errno));
-    const bool skrevet = std::fputs(" \r\n", fil) >= 0;
-    const bool lukket = std::fclose(fil) == 0;
-    const std::string bruker = platform::HentBrukernavn(BrukernavnBuffer).value_or(Ukjent);
-    const std::string maskin = platform::HentMaskinnavn(MaskinnavnBuffer).value_or(Ukjent);
-    if (!skrevet || !lukket || !platform::SkrivProfilStreng(sti, Seksjon, "Bruker", bruker) ||
-        !platform::SkrivProfilStreng(sti, Seksjon, "Maskin", maskin)) {
-        platform::SlettFil(sti);
+    const bool finnes = platform::FilFinnes(sti);
+    platform::Systemlaas laas;
+    const platform::Laasutfall utfall = laas.Ta(sti, !finnes);
+    if (finnes) {
+        // Only a file that this start holds, and that names it, is its own to take over.
+        if (utfall != platform::Laasutfall::Tatt || !NavnerDenneBrukerenOgMaskinen(sti))
+            return Laasfunn::Opptatt;
+        Holdt() = std::move(laas);
+        return Laasfunn::Etterlatt;
+    }
+    if (utfall == platform::Laasutfall::Feil)
+        KanIkkeSkrive(laas.Feiltekst());
+    // Another start made the file and took it in the moment since it was looked for.
+    if (utfall == platform::Laasutfall::Opptatt)
+        return Laasfunn::Opptatt;
+    // Where the file system keeps no such locks the file still marks the data as in use.
+    const auto foran = laas.Les();
+    if (!foran || !laas.Erstatt(LaasInnhold(*foran))) {
+        laas.SlettOgFrigi();
+        KanIkkeSkrive("skriving feilet");
+    }
+    Holdt() = std::move(laas);
+    return Laasfunn::Tatt;
+}
+
+void OvertaLaasFil() {
+    if (!Holdt().Erstatt(LaasInnhold(""))) {
+        SlippLaasFil();
         KanIkkeSkrive("skriving feilet");
     }
 }
 
+void SlippLaasFil() {
+    Holdt().Frigi();
+}
+
 void SlettLaasFil() {
-    platform::SlettFil(LaasFilSti());
+    if (Holdt().Aapen())
+        Holdt().SlettOgFrigi();
+    else
+        platform::SlettFil(LaasFilSti());
 }
 
 } // namespace lumo

@@ -15,6 +15,7 @@
 #include "Opptatt.h"
 #include "Oversettelser.h"
 #include "Programfil.h"
+#include "Programinfo.h"
 #include "Rutiner.h"
 #include "SjekkBruker.h"
 #include "Tekstkoding.h"
@@ -64,13 +65,25 @@ void TskjLogon::TimerTimer() {
 void TskjLogon::Start() {
     ProgramMappe = MappeAvProgramfil(platform::ProgramfilSti());
 
-    if (LaasFilFinnes()) {
+    switch (TaLaasFil()) {
+    case Laasfunn::Tatt:
+        break;
+    case Laasfunn::Etterlatt:
+        // This user's own lock, left by a program that was killed or lost its power.
+        if (!Meldingsboks().Sporsmal(ApplikasjonsTittel, EtterlattLaasSporsmal, this,
+                                     Forvalg::Ja)) {
+            SlippLaasFil();
+            Avslutt();
+            return;
+        }
+        OvertaLaasFil();
+        break;
+    case Laasfunn::Opptatt:
         // Someone else holds the data: say who, and leave their lock alone.
         Meldingsboks().Melding(LaasMelding());
         Avslutt();
         return;
     }
-    OpprettLaasFil();
     laastAvMeg_ = true;
     // A save that was killed before its rename left its temporary file behind; with the lock
     // held, no other copy can be writing one now.

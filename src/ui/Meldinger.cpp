@@ -26,7 +26,8 @@ QWidget* Eier(QWidget* eier) {
 }
 
 int Vis(QMessageBox::Icon ikon, const QString& tittel, const std::string& tekst,
-        QMessageBox::StandardButtons knapper, QWidget* eier) {
+        QMessageBox::StandardButtons knapper, QWidget* eier,
+        QMessageBox::StandardButton standard = QMessageBox::NoButton) {
     QMessageBox boks(ikon, tittel, Visningstekst(tekst), knapper, Eier(eier));
     // Names and values from the data file are shown as they are, never read as markup.
     boks.setTextFormat(Qt::PlainText);
@@ -35,6 +36,8 @@ int Vis(QMessageBox::Icon ikon, const QString& tittel, const std::string& tekst,
         ja->setText(QStringLiteral("&Ja"));
     if (QAbstractButton* nei = boks.button(QMessageBox::No))
         nei->setText(QStringLiteral("&Nei"));
+    if (standard != QMessageBox::NoButton)
+        boks.setDefaultButton(standard);
     return boks.exec();
 }
 
@@ -44,9 +47,14 @@ public:
         Vis(QMessageBox::NoIcon, platform::TilQt(ApplikasjonsTittel), tekst, QMessageBox::Ok,
             nullptr);
     }
-    bool Sporsmal(const std::string& tittel, const std::string& tekst, QWidget* eier) override {
+    bool Sporsmal(const std::string& tittel, const std::string& tekst, QWidget* eier,
+                  Forvalg forvalg) override {
+        const QMessageBox::StandardButton standard = forvalg == Forvalg::Ja ? QMessageBox::Yes
+                                                     : forvalg == Forvalg::Nei
+                                                         ? QMessageBox::No
+                                                         : QMessageBox::NoButton;
         return Vis(QMessageBox::Question, platform::TilQt(tittel), tekst,
-                   QMessageBox::Yes | QMessageBox::No, eier) == QMessageBox::Yes;
+                   QMessageBox::Yes | QMessageBox::No, eier, standard) == QMessageBox::Yes;
     }
     void Feil(const std::string& tekst) override {
         Vis(QMessageBox::Critical, platform::TilQt(ApplikasjonsTittel), tekst, QMessageBox::Ok,

@@ -1,6 +1,9 @@
 # Shared by the end-to-end scripts: a program folder of their own with the program and a data
 # file, and the steps a person takes (start and sign on, wait for a window, close it).
 # Sourced after `lumo` and `eksempel` are set; runs the sourcing script on a virtual X display.
+# `lumo` is the Linux program file, or the Windows program folder (Lumo.exe and its DLLs), which
+# then runs under Wine (`wine`, the Wine program to run it with). A sourcing script that sets
+# `undermappe` gets the program folder that far down in the temporary folder.
 
 # Without -noreset the server starts afresh each time its last client leaves: a program started
 # just after another has ended can be refused in that moment, and the keyboard layout is lost.
@@ -14,11 +17,13 @@ export LC_ALL=C.UTF-8
 # in the Norwegian layout every letter typed here has a key of its own.
 setxkbmap no
 
-mappe="$(mktemp -d)"
+topp="$(mktemp -d)"
+mappe="$topp${undermappe:+/$undermappe}"
+mkdir -p "$mappe"
 pid=""
 rydd() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
-  rm -rf "$mappe"
+  rm -rf "$topp"
 }
 trap rydd EXIT
 
@@ -28,7 +33,13 @@ feil() {
 }
 
 # The program looks for its data beside itself.
-cp "$lumo" "$mappe/Lumo"
+if [ -d "$lumo" ]; then
+  cp -r "$lumo"/. "$mappe/"
+  program=("$wine" "$mappe/Lumo.exe")
+else
+  cp "$lumo" "$mappe/Lumo"
+  program=("$mappe/Lumo")
+fi
 
 dekod() { perl -0777 -pe '$_ = ~$_'; }
 hodeverdi() { dekod < "$mappe/Lumo.dat" | grep -a "^$1=" | head -n 1 | cut -d= -f2- | tr -d '\r' | iconv -f WINDOWS-1252 -t UTF-8; }
@@ -84,9 +95,19 @@ vent_paa_slutt() {
   [ "$kode" -eq 0 ] || feil "the program ended with code $kode ($1)"
 }
 
+# Types the data file's user and password into the sign-on window and presses Enter.
+skriv_paalogging() {
+  xdotool windowfocus --sync "$1"
+  xdotool key ctrl+a
+  xdotool type --delay 40 "$navn"
+  xdotool key Tab
+  xdotool type --delay 40 "$passord"
+  xdotool key Return
+}
+
 # Starts the program and signs on with the data file's user; sets `hoved` to the main window.
 start_og_logg_paa() {
-  "$mappe/Lumo" &
+  "${program[@]}" &
   pid=$!
   local logon forsok
   logon="$(vent_paa_vindu '^Logge p')" || feil "no sign-on window"
@@ -100,12 +121,7 @@ start_og_logg_paa() {
   hoved=""
   for forsok in 1 2 3; do
     [ -f "$mappe/Lumo.las" ] || feil "no lock file while signing on"
-    xdotool windowfocus --sync "$logon"
-    xdotool key ctrl+a
-    xdotool type --delay 40 "$navn"
-    xdotool key Tab
-    xdotool type --delay 40 "$passord"
-    xdotool key Return
+    skriv_paalogging "$logon"
     if hoved="$(vent_paa_vindu '^Vamo Zadov Lumo Ver 4c, ' 8)"; then
       break
     fi

@@ -16,26 +16,8 @@ namespace lumo {
 namespace {
 
 using test::Karakterark;
+using test::MedValglister;
 using test::Skolefil;
-
-// The small school with pick lists: list 1 the numbers 1 to 6, list 2 the standing grades.
-Skolefil MedValglister() {
-    Skolefil s;
-    s.arter = {"Id;FagId;Sortering;BareAvgang;FeltType;FeltStorrelse;TekstJustering;EditType;"
-               "ValgListeId;Navn",
-               {"12;5;0;False;Tall;;H;Liste;1;Halv\xE5r", "13;5;1;False;Tekst;3;S;Liste;2;St.p.",
-                "14;5;2;True;Tall;;H;Liste;1;Eksamen", "4;6;0;False;Tall;;H;Liste;1;Halv\xE5r",
-                "47;7;0;False;Tekst;30;V;Felt;0;Fag"}};
-    s.valgListe.rader = {"1;1;1",
-                         "1;2;2",
-                         "1;3;3",
-                         "1;4;4",
-                         "1;5;5: godt",
-                         "1;6;6",
-                         "2;IV;IV: ikke vurdert",
-                         "2;Fri;Fri: fritatt"};
-    return s;
-}
 
 class Angring : public Karakterark {
 protected:

@@ -15,23 +15,8 @@ namespace lumo {
 namespace {
 
 using test::Karakterark;
+using test::MedValglister;
 using test::Skolefil;
-
-// The small school with pick lists: list 1 holds the numbers 1 to 6 (5 shown as "5: godt"),
-// list 2 the standing grades, with a text that does not begin with its value and a letter
-// that upper-cases by the Windows-1252 rules.
-Skolefil MedValglister() {
-    Skolefil s;
-    s.arter = {"Id;FagId;Sortering;BareAvgang;FeltType;FeltStorrelse;TekstJustering;EditType;"
-               "ValgListeId;Navn",
-               {"12;5;0;False;Tall;;H;Liste;1;Halv\xE5r", "13;5;1;False;Tekst;3;S;Liste;2;St.p.",
-                "14;5;2;True;Tall;;H;Liste;1;Eksamen", "4;6;0;False;Tall;;H;Liste;1;Halv\xE5r",
-                "47;7;0;False;Tekst;30;V;Felt;0;Fag"}};
-    s.valgListe.rader = {
-        "1;1;1",       "1;2;2",  "1;3;3", "1;4;4", "1;5;5: godt", "1;6;6", "2;IV;IV: ikke vurdert",
-        "2;\xC6;\xC6", "2;S;Sju"};
-    return s;
-}
 
 class Inntasting : public Karakterark {
 protected:
@@ -132,9 +117,10 @@ TEST_F(Inntasting, ValglistenFyllesVedForsteFokusOgBareEnGang) {
     BandKolonne* stp = Kolonne("F13");
     EXPECT_TRUE(stp->Valg().isEmpty());
     Fokuser(0, "F13");
-    const QStringList venter = {"IV: ikke vurdert", QString::fromUtf8("\xC3\x86"), "Sju"};
+    const QStringList venter = {"IV: ikke vurdert", QString::fromUtf8("\xC3\x86"), "Sju",
+                                "Fri: fritatt"};
     EXPECT_EQ(stp->Valg(), venter);
-    EXPECT_EQ(stp->ListeRader(), 3);
+    EXPECT_EQ(stp->ListeRader(), 4);
     Fokuser(0, "F12");
     Fokuser(1, "F13");
     EXPECT_EQ(stp->Valg(), venter);

@@ -72,4 +72,27 @@ struct Skolefil {
     }
 };
 
+// The small school with pick lists: list 1 holds the numbers 1 to 6 (5 shown as "5: godt"),
+// list 2 the standing grades, with a text that does not begin with its value and a letter
+// that upper-cases by the Windows-1252 rules, and "Fri" for a grade longer than its column.
+inline Skolefil MedValglister() {
+    Skolefil s;
+    s.arter = {"Id;FagId;Sortering;BareAvgang;FeltType;FeltStorrelse;TekstJustering;EditType;"
+               "ValgListeId;Navn",
+               {"12;5;0;False;Tall;;H;Liste;1;Halv\xE5r", "13;5;1;False;Tekst;3;S;Liste;2;St.p.",
+                "14;5;2;True;Tall;;H;Liste;1;Eksamen", "4;6;0;False;Tall;;H;Liste;1;Halv\xE5r",
+                "47;7;0;False;Tekst;30;V;Felt;0;Fag"}};
+    s.valgListe.rader = {"1;1;1",
+                         "1;2;2",
+                         "1;3;3",
+                         "1;4;4",
+                         "1;5;5: godt",
+                         "1;6;6",
+                         "2;IV;IV: ikke vurdert",
+                         "2;\xC6;\xC6",
+                         "2;S;Sju",
+                         "2;Fri;Fri: fritatt"};
+    return s;
+}
+
 } // namespace lumo::test

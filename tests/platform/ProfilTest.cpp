@@ -9,7 +9,6 @@
 namespace lumo::platform {
 namespace {
 
-using test::LesBytes;
 using test::SkrivBytes;
 using test::TempMappe;
 
@@ -75,11 +74,8 @@ void PrintTo(const SkriveCase& c, std::ostream* os) {
 class ProfilSkriving : public ::testing::TestWithParam<SkriveCase> {};
 
 TEST_P(ProfilSkriving, EndrerBareSinLinje) {
-    TempMappe mappe;
     const auto& c = GetParam();
-    SkrivBytes(mappe.Fil("p.ini"), c.for_);
-    ASSERT_TRUE(SkrivProfilStreng(mappe.Fil("p.ini"), "Info", c.nokkel, "ny"));
-    EXPECT_EQ(LesBytes(mappe.Fil("p.ini")), c.etter);
+    EXPECT_EQ(MedProfilStreng(c.for_, "Info", c.nokkel, "ny"), c.etter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,16 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Bruker", "[Annet]\r\nBruker=x\r\n[Info]\r\nBruker=ny\r\n"}),
     [](const auto& info) { return info.param.navn; });
 
-TEST(ProfilSkriving, NyFilFarSeksjonOgNoklerIRekkefolge) {
-    TempMappe mappe;
-    ASSERT_TRUE(SkrivProfilStreng(mappe.Fil("p.ini"), "Info", "Bruker", "kari"));
-    ASSERT_TRUE(SkrivProfilStreng(mappe.Fil("p.ini"), "Info", "Maskin", "PC1"));
-    EXPECT_EQ(LesBytes(mappe.Fil("p.ini")), "[Info]\r\nBruker=kari\r\nMaskin=PC1\r\n");
-}
-
-TEST(ProfilSkriving, MappeSomIkkeFinnesGirFalse) {
-    TempMappe mappe;
-    EXPECT_FALSE(SkrivProfilStreng(mappe.Fil("borte/p.ini"), "Info", "Bruker", "kari"));
+TEST(ProfilSkriving, TomTekstFarSeksjonOgNoklerIRekkefolge) {
+    const std::string bruker = MedProfilStreng("", "Info", "Bruker", "kari");
+    EXPECT_EQ(MedProfilStreng(bruker, "Info", "Maskin", "PC1"),
+              "[Info]\r\nBruker=kari\r\nMaskin=PC1\r\n");
 }
 
 } // namespace

@@ -57,6 +57,7 @@ TEST_F(Ulagret, KopienErNesteLagringMedArkenesVerdierOgForstyrrerIkke) {
     ASSERT_TRUE(DataEndret);
 
     skjHoved->SkrivUlagret();
+    skjHoved->VentPaaUlagret();
     ASSERT_TRUE(KopiFinnes());
     EXPECT_TRUE(Ark().EditorApen()) << "the editor stays open";
     EXPECT_EQ(Ark().EditorTekst(), QStringLiteral("Ny"));
@@ -76,6 +77,7 @@ TEST_F(Ulagret, KopienKommerAvSegSelvEtterEnEndringOgGaarVedLukking) {
     ASSERT_NE(Start(MedMerknader()), nullptr);
     DataEndret = false;
     skjHoved->SkrivUlagret();
+    skjHoved->VentPaaUlagret();
     EXPECT_FALSE(KopiFinnes()) << "nothing unsaved, no copy";
     Fokuser(Ark(), 0, "Permisjon");
     Skriv("2");
@@ -93,17 +95,21 @@ TEST_F(Ulagret, FeilVedKopienSiesEnGangIStatuslinjen) {
     Tast(Qt::Key_Return);
     {
         const test::Skrivefeilvakt full({platform::Skrivesteg::Skriving, 10});
-        skjHoved->SkrivUlagret();
-        skjHoved->SkrivUlagret();
+        for (int forsok = 0; forsok < 2; ++forsok) {
+            skjHoved->SkrivUlagret();
+            skjHoved->VentPaaUlagret();
+        }
     }
+    const QString melding = QStringLiteral("Det ulagrede arbeidet kunne ikke sikres");
+    EXPECT_TRUE(
+        test::VentTil([&] { return skjHoved->statusBar()->currentMessage().startsWith(melding); }));
     EXPECT_TRUE(meldinger.bokser.empty()) << "no box";
-    EXPECT_TRUE(skjHoved->statusBar()->currentMessage().startsWith(
-        QStringLiteral("Det ulagrede arbeidet kunne ikke sikres")));
     EXPECT_FALSE(KopiFinnes());
     EXPECT_TRUE(DataEndret);
     skjHoved->SkrivUlagret();
+    skjHoved->VentPaaUlagret();
     EXPECT_TRUE(KopiFinnes());
-    EXPECT_TRUE(skjHoved->statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(test::VentTil([&] { return skjHoved->statusBar()->currentMessage().isEmpty(); }));
 }
 
 TEST_F(Ulagret, GjenopprettingJaHenterArbeidetTilbake) {

@@ -2,6 +2,7 @@
 
 #include "Hjelp.h"
 #include "Hoved.h"
+#include "LaasFil.h"
 #include "Logon.h"
 #include "Programfil.h"
 
@@ -54,6 +55,8 @@ void AppTest::TearDown() {
     skjHoved = nullptr;
     delete skjLogon;
     skjLogon = nullptr;
+    // A start left on its sign-on page still holds its lock; the next test has its own folder.
+    SlippLaasFil();
     platform::OverstyrProgramfil("");
     ProgramMappe.clear();
     DataLinjer.clear();

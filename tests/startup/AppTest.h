@@ -27,6 +27,7 @@ struct Boks {
     enum Slag { Melding, Sporsmal, Feil } slag;
     std::string tittel;
     std::string tekst;
+    Forvalg forvalg = Forvalg::Ingen;
 };
 
 class FangendeMeldinger : public Meldinger {
@@ -37,8 +38,9 @@ public:
     void Melding(const std::string& tekst) override {
         bokser.push_back({Boks::Melding, "", tekst});
     }
-    bool Sporsmal(const std::string& tittel, const std::string& tekst, QWidget*) override {
-        bokser.push_back({Boks::Sporsmal, tittel, tekst});
+    bool Sporsmal(const std::string& tittel, const std::string& tekst, QWidget*,
+                  Forvalg forvalg) override {
+        bokser.push_back({Boks::Sporsmal, tittel, tekst, forvalg});
         return svar;
     }
     void Feil(const std::string& tekst) override { bokser.push_back({Boks::Feil, "", tekst}); }

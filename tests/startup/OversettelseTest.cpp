@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -63,6 +65,34 @@ TEST_F(Oversettelse, SporsmaletSvaresMedJaEllerNei) {
     knapper.sort();
     EXPECT_EQ(knapper, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nei")}));
 }
+
+struct ForvalgCase {
+    Forvalg forvalg;
+    bool svar; // what Enter answers
+};
+
+class ForvalgtSvar : public Oversettelse, public ::testing::WithParamInterface<ForvalgCase> {};
+
+TEST_P(ForvalgtSvar, EnterGirSvaretSporsmaaletNavner) {
+    BrukMeldinger(nullptr); // the real boxes
+    QAbstractButton* standard = nullptr;
+    QAbstractButton* navngitt = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* boks = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(boks, nullptr);
+        standard = boks->defaultButton();
+        navngitt = boks->button(GetParam().svar ? QMessageBox::Yes : QMessageBox::No);
+        QTest::keyClick(boks, Qt::Key_Return);
+    });
+    EXPECT_EQ(Meldingsboks().Sporsmal("Vamo Zadov Lumo", "Fortsette?", nullptr, GetParam().forvalg),
+              GetParam().svar);
+    EXPECT_EQ(standard, navngitt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tilfeller, ForvalgtSvar,
+                         ::testing::Values(ForvalgCase{Forvalg::Ja, true},
+                                           ForvalgCase{Forvalg::Nei, false}),
+                         [](const auto& info) { return info.param.svar ? "Ja" : "Nei"; });
 
 } // namespace
 } // namespace lumo

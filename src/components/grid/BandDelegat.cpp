@@ -200,7 +200,7 @@ bool BandDelegat::eventFilter(QObject* objekt, QEvent* hendelse) {
             return true;
         return grid_.EditorTast(editor, tast);
     }
-    if (grid_.viserFeil_ &&
+    if ((grid_.viserFeil_ || grid_.holdt_ > 0) &&
         (hendelse->type() == QEvent::FocusOut || hendelse->type() == QEvent::Hide))
         return false;
     if (hendelse->type() == QEvent::FocusOut && objekt != editor)

@@ -865,6 +865,21 @@ int BandGrid::VistRad() const {
     return currentIndex().isValid() ? currentIndex().row() : -1;
 }
 
+QString BandGrid::CelleTekst(int vistRad, const BandKolonne& kolonne) const {
+    if (editor_ && editorKolonne_ == &kolonne && vistRad == VistRad())
+        return lumo::EditorTekst(editor_);
+    return sortering_->index(vistRad, kolonne.Indeks()).data(Qt::DisplayRole).toString();
+}
+
+QColor BandGrid::CelleFarge(int vistRad, const BandKolonne& kolonne) const {
+    QColor farge =
+        kolonne.Farge().isValid() ? kolonne.Farge() : QApplication::palette().color(QPalette::Base);
+    const QModelIndex kilde = sortering_->mapToSource(sortering_->index(vistRad, kolonne.Indeks()));
+    if (VedTegnCelle && kilde.isValid())
+        KjorTegnekrok(kilde.row(), kolonne, farge);
+    return farge;
+}
+
 int BandGrid::AntallRader() const {
     return sortering_->rowCount();
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTableView>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -108,6 +109,12 @@ public:
     bool AvsluttRedigering();
     void AvbrytRedigering(); // closes the editor, nothing written
     QString EditorTekst() const;
+    // The column of the open editor, nullptr when none is open.
+    BandKolonne* RedigertKolonne() const { return editor_ ? editorKolonne_ : nullptr; }
+    // While held, an open editor that loses the focus to another window (a dialog over the
+    // grid) stays open with its text unwritten. Calls nest; each hold needs its release.
+    void HoldRedigering() { ++holdt_; }
+    void SlippRedigering() { holdt_ = std::max(0, holdt_ - 1); }
     int EditorMarkor() const;
     QString EditorMarkertTekst() const;
     bool EditorPaaForsteLinje() const;
@@ -126,6 +133,7 @@ public:
     // resizes then shows as wide as dragged, and the columns after it give or take the
     // difference (those before it, for the last).
     void SettFyllBredde(bool fyll);
+    bool FyllBredde() const { return fyllBredde_; }
     void SettRedigerVedKlikk(bool rediger);
     // A text the user typed counts as a change even where it reads as the cell did: for cells
     // that may show less than the value they stand for. Otherwise an unchanged text is no edit.
@@ -150,6 +158,13 @@ public:
     // scrolling part) and the cell's rectangle in it.
     QWidget* CelleFlate(const BandKolonne& kolonne) const;
     QRect CelleRekt(int vistRad, const BandKolonne& kolonne) const;
+
+    // What a cell shows now, for reading the sheet outside the grid: the open editor's text in
+    // the edited cell, else the value as the grid shows it (lines separated by line feeds).
+    QString CelleTekst(int vistRad, const BandKolonne& kolonne) const;
+    // The cell's background as the grid paints it unselected: the column's colour, or the
+    // grid's base colour, after the draw handler.
+    QColor CelleFarge(int vistRad, const BandKolonne& kolonne) const;
 
     BandGridModell* Modell() const { return modell_; }
     BandHode* Hode() const;
@@ -311,6 +326,7 @@ private:
     bool videresendt_ = false; // the key that opened an editor is handed on to it
     bool feilet_ = false;
     bool viserFeil_ = false;
+    int holdt_ = 0; // HoldRedigering calls not yet released
     mutable bool tegnefeilVenter_ = false;
 
     std::string forrigeVerdi_;

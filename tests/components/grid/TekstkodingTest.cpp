@@ -25,6 +25,27 @@ TEST(Tekst1252, DecodesTheCodePagesOwnLetters) {
     EXPECT_EQ(platform::TilQt("\x80 \x8A \x9F"), QStringLiteral("€ Š Ÿ"));
 }
 
+// The bytes where Windows-1252 differs from Latin-1, both ways, as the code page has them on
+// every system (Qt's own converter for it exists only where Qt has ICU). The five unassigned
+// codes stand for the C1 controls of the same number, as Windows maps them.
+TEST(Tekst1252, TheBytes80To9FBothWays) {
+    const char16_t tegn[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                               0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    for (int k = 0; k < 32; ++k) {
+        const std::string byte(1, static_cast<char>(0x80 + k));
+        const QString tekst(QChar(tegn[k]));
+        EXPECT_EQ(platform::TilQt(byte), tekst) << "byte 0x" << std::hex << 0x80 + k;
+        EXPECT_EQ(platform::Til1252(tekst), std::optional<std::string>(byte))
+            << "U+" << std::hex << static_cast<int>(tegn[k]);
+    }
+    // Latin-1's characters in these places are not the code page's.
+    for (const char16_t latin1 : {0x0080, 0x008A, 0x0093, 0x009F})
+        EXPECT_FALSE(platform::Til1252(QString(QChar(latin1))).has_value())
+            << "U+" << std::hex << static_cast<int>(latin1);
+}
+
 TEST(Tekst1252, ATextWithACharacterOutsideTheCodePageGivesNothing) {
     EXPECT_FALSE(platform::Til1252(QStringLiteral("Ola \u0101")).has_value());
     EXPECT_FALSE(platform::Til1252(QStringLiteral("\U0001F600")).has_value());

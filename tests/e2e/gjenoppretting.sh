@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# End to end: a grade typed and then lost to a kill comes back after two questions answered
+# with Enter. On the sample school's first grade (5 in the file):
+#  1. Type 3 and Enter, wait for the recovery copy, kill the program (SIGKILL).
+#  2. Start again: the question about the lock left behind (Enter: Ja), sign on, the question
+#     about the unsaved work (Enter: Ja), close: the file holds 3.
+#  3. Type 4 and Enter, wait for the copy, kill; start again, Enter on the lock question, sign
+#     on, Escape on the restore question (Nei), close: the file still holds 3, and the copy is
+#     kept aside.
+# Usage: gjenoppretting.sh LUMO-PROGRAM LUKK-VINDU SAMPLE-DATA-FILE
+set -euo pipefail
+
+lumo="$1"
+lukk="$2"
+eksempel="$3"
+
+source "$(dirname "$0")/felles.sh"
+
+forste_karakter() { dekod < "$mappe/Lumo.dat" | tr -d '\r' | grep -a '^1;1026;' || true; }
+[ "$(forste_karakter)" = "1;1026;5;;;" ] || feil "unexpected sample school: $(forste_karakter)"
+
+taster() { xdotool key --delay 80 "$@"; }
+
+skriv_og_drep() {
+  taster "$1" Return
+  vent_til 20 test -f "$mappe/Lumo-ulagret.dat" || feil "no recovery copy after typing $1"
+  kill -KILL "$pid"
+  wait "$pid" 2> /dev/null || true
+  pid=""
+  [ -f "$mappe/Lumo.las" ] || feil "the kill took the lock file with it"
+}
+
+# A question box: the application's caption, and the key that answers it.
+svar() {
+  local boks
+  boks="$(vent_paa_vindu '^Vamo Zadov Lumo$' 20)" || feil "no question ($2)"
+  xdotool windowfocus --sync "$boks"
+  sleep 0.3
+  taster "$1"
+  vent_til 10 skjult "$boks" || feil "the question stays after $1 ($2)"
+}
+
+logg_paa() {
+  local logon
+  logon="$(vent_paa_vindu '^Logge p')" || feil "no sign-on window"
+  sleep 0.5
+  skriv_paalogging "$logon"
+}
+
+vent_paa_hoved() {
+  hoved="$(vent_paa_vindu '^Vamo Zadov Lumo Ver 4c, ' 20)" || feil "no main window"
+  sleep 0.5
+  xdotool windowfocus --sync "$hoved"
+}
+
+# 1.
+start_og_logg_paa
+skriv_og_drep 3
+
+# 2.
+"${program[@]}" &
+pid=$!
+svar Return "the lock left behind"
+logg_paa
+svar Return "the unsaved work"
+vent_paa_hoved
+lukk_hovedvindu "closing after the restore"
+[ "$(forste_karakter)" = "1;1026;3;;;" ] || feil "after Ja: '$(forste_karakter)'"
+[ ! -e "$mappe/Lumo-ulagret.dat" ] || feil "the copy is left after the save"
+
+# 3.
+start_og_logg_paa
+skriv_og_drep 4
+"${program[@]}" &
+pid=$!
+svar Return "the lock left behind"
+logg_paa
+svar Escape "the unsaved work"
+vent_paa_hoved
+lukk_hovedvindu "closing after Nei"
+[ "$(forste_karakter)" = "1;1026;3;;;" ] || feil "after Nei: '$(forste_karakter)'"
+ls "$mappe"/Lumo-ulagret\ *.dat > /dev/null 2>&1 || feil "the copy was not kept aside"
+
+echo "PASS"
