@@ -9,6 +9,7 @@
 #include "Tegnsett.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 #include <utility>
 
@@ -413,6 +414,15 @@ uint32_t MemTable::PakkArbeid() {
     }
 }
 
+uint32_t MemTable::PakkVerdier(const Verdi* verdier) {
+    try {
+        return lager_->verdier.Pakk(verdier);
+    } catch (const Verdilager::Fullt&) {
+        PakkOm();
+        return lager_->verdier.Pakk(verdier);
+    }
+}
+
 // Every record's values packed anew into a new store, without what changed records left behind.
 void MemTable::PakkOm() {
     Verdilager ny;
@@ -434,9 +444,14 @@ void MemTable::Post() {
 }
 
 void MemTable::PostNy() {
+    const bool synlig = Godtar(*ny_); // a throwing handler leaves the append pending
+    ny_->verdier = PakkArbeid();
+    SettInnNy(synlig);
+}
+
+// The record being appended, its values packed, takes its place in the table.
+void MemTable::SettInnNy(bool synlig) {
     MemRad* rad = ny_;
-    const bool synlig = Godtar(*rad); // a throwing handler leaves the append pending
-    rad->verdier = PakkArbeid();
     if (nesteInnsatt_ > UINT32_MAX)
         NyInnsatt();
     rad->innsatt = static_cast<uint32_t>(nesteInnsatt_++);
@@ -521,6 +536,32 @@ void MemTable::PostEndring() {
         SettEtterFjerning(gammel);
     }
     Rullet();
+}
+
+// The texts are converted first, so that a text the field cannot take changes nothing. Without a
+// filter every new record is visible and the values go straight into the store; with one, the
+// filter judges the record as it stands in the cells, the ordinary way.
+bool MemTable::AppendRecord(std::span<const int> felt, std::span<const std::string_view> verdier) {
+    KreverAapen();
+    radVerdier_.assign(felter_.size(), Verdi{});
+    for (size_t i = 0; i < felt.size(); ++i) {
+        const auto f = static_cast<size_t>(felt[i]);
+        if (f >= felter_.size() || !Tolk(felter_[f], verdier[i], radVerdier_[f]))
+            return false;
+    }
+    if (filtrert_) {
+        Append();
+        for (size_t i = 0; i < felt.size(); ++i)
+            SetAsString(felt[i], verdier[i]);
+        Post();
+        return true;
+    }
+    SjekkBlaModus();
+    const uint32_t sted = PakkVerdier(radVerdier_.data());
+    ny_ = lager_->Ny();
+    ny_->verdier = sted;
+    SettInnNy(true);
+    return true;
 }
 
 void MemTable::Cancel() {
@@ -658,39 +699,60 @@ int32_t MemTable::AsInteger(int felt) const {
     return rad ? LesHeltall(*rad, felt) : 0;
 }
 
-// A load writes every value of the file through here, so the common cases come first and
-// without calls: one test before the errors, the text converted straight into the cell. A
-// text that the field cannot take raises the error and leaves the cell as it was.
+// The value a text gives a field, as SetAsString stores it; false when the field cannot take
+// the text. A text field keeps its first characters, a memo the whole text.
+bool MemTable::Tolk(const FeltDef& def, std::string_view tekst, Verdi& verdi) {
+    if (tekst.empty()) {
+        verdi = {};
+        return true;
+    }
+    switch (def.type) {
+    case FeltType::Tekst:
+        verdi = {Celle::Art::Tekst, 0, tekst.substr(0, static_cast<size_t>(def.storrelse))};
+        return true;
+    case FeltType::Memo:
+        verdi = {Celle::Art::Tekst, 0, tekst};
+        return true;
+    case FeltType::Heltall:
+        if (auto tall = TolkHeltall(tekst)) {
+            verdi = {Celle::Art::Heltall, *tall, {}};
+            return true;
+        }
+        return false;
+    case FeltType::Boolsk:
+        if (auto sann = TolkBoolsk(tekst)) {
+            verdi = {Celle::Art::Boolsk, *sann ? 1 : 0, {}};
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+// One test before the errors; a text that the field cannot take raises the error and leaves
+// the cell as it was.
 void MemTable::SetAsString(int felt, std::string_view verdi) {
     if (static_cast<size_t>(felt) >= felter_.size() || !IsEditing()) {
         SjekkFelt(felt);
         KreverRedigering();
     }
+    Verdi v;
+    if (!Tolk(felter_[static_cast<size_t>(felt)], verdi, v))
+        UgyldigVerdi(felt, verdi);
     Celle& celle = arbeid_[static_cast<size_t>(felt)];
-    if (verdi.empty()) {
+    switch (v.art) {
+    case Celle::Art::Tom:
         celle.SettTom();
-    } else {
-        const FeltDef& def = felter_[felt];
-        switch (def.type) {
-        case FeltType::Tekst:
-            celle.SettTekst(verdi.substr(0, static_cast<size_t>(def.storrelse)));
-            break;
-        case FeltType::Memo:
-            celle.SettTekst(verdi);
-            break;
-        case FeltType::Heltall:
-            if (auto tall = TolkHeltall(verdi))
-                celle.SettHeltall(*tall);
-            else
-                UgyldigVerdi(felt, verdi);
-            break;
-        case FeltType::Boolsk:
-            if (auto sann = TolkBoolsk(verdi))
-                celle.SettBoolsk(*sann);
-            else
-                UgyldigVerdi(felt, verdi);
-            break;
-        }
+        break;
+    case Celle::Art::Heltall:
+        celle.SettHeltall(v.tall);
+        break;
+    case Celle::Art::Boolsk:
+        celle.SettBoolsk(v.tall != 0);
+        break;
+    case Celle::Art::Tekst:
+        celle.SettTekst(v.tekst); // may be a view of the cell's own text
+        break;
     }
     endret_ = true;
 }
@@ -711,8 +773,19 @@ void MemTable::AsStringViews(std::span<const int> felt, std::span<std::string_vi
     for (int f : felt)
         SjekkFelt(f);
     const MemRad* rad = Gjeldende();
-    for (size_t i = 0; i < felt.size(); ++i)
-        ut[i] = rad ? Tekstvisning(Les(*rad, felt[i]), rom[i]) : std::string_view();
+    if (!rad || rad == redigert_) {
+        for (size_t i = 0; i < felt.size(); ++i)
+            ut[i] = rad ? Tekstvisning(Les(*rad, felt[i]), rom[i]) : std::string_view();
+        return;
+    }
+    constexpr size_t kRom = 8;
+    std::array<Verdi, kRom> verdier;
+    for (size_t fra = 0; fra < felt.size(); fra += kRom) {
+        const auto del = felt.subspan(fra, std::min(kRom, felt.size() - fra));
+        lager_->verdier.LesFlere(rad->verdier, del, verdier.data());
+        for (size_t i = 0; i < del.size(); ++i)
+            ut[fra + i] = Tekstvisning(verdier[i], rom[fra + i]);
+    }
 }
 
 void MemTable::ForHverPost(const std::function<void(const RadVisning&)>& gjor) const {

@@ -114,6 +114,11 @@ public:
     void Post();
     void Cancel();
     void Delete();
+    // Append, SetAsString(felt[i], verdier[i]) for each i in turn and Post, as a load writes a
+    // row, without the cells of a record being edited: when every text fits its field. When one
+    // does not (or a field does not exist), returns false and leaves the table as it was, for
+    // SetAsString to raise the error in its place.
+    bool AppendRecord(std::span<const int> felt, std::span<const std::string_view> verdier);
 
     // Field access on the current record (or the record being appended).
     std::string AsString(std::string_view felt) const;
@@ -193,6 +198,8 @@ private:
     const MemRad* Gjeldende() const;
     Verdi Les(const MemRad& rad, int felt) const;
     uint32_t PakkArbeid();
+    uint32_t PakkVerdier(const Verdi* verdier);
+    static bool Tolk(const FeltDef& def, std::string_view tekst, Verdi& verdi);
     void PakkOm();
     std::string LesTekst(const MemRad& rad, int felt) const;
     int32_t LesHeltall(const MemRad& rad, int felt) const;
@@ -200,6 +207,7 @@ private:
     [[noreturn]] void UgyldigVerdi(int felt, std::string_view tekst) const;
 
     void PostNy();
+    void SettInnNy(bool synlig);
     void PostEndring();
     bool Godtar(const MemRad& rad) const;
     void BrukFilter();
@@ -260,7 +268,8 @@ private:
     // packed values stay as they were until Post packs these in their place; Cancel drops them.
     std::vector<Celle> arbeid_;
     const MemRad* redigert_ = nullptr;
-    bool endret_ = false; // a field was written since Append/Edit
+    bool endret_ = false;           // a field was written since Append/Edit
+    std::vector<Verdi> radVerdier_; // AppendRecord's values, one per field
 
     bool filtrert_ = false;
     FilterHandler handler_;

@@ -48,20 +48,6 @@ bool Har(const std::byte* bitmap, size_t felt) {
 
 } // namespace
 
-Verdi Verdi::Fra(const Celle& celle) {
-    switch (celle.Slag()) {
-    case Art::Tom:
-        break;
-    case Art::Heltall:
-        return {Art::Heltall, celle.Heltall(), {}};
-    case Art::Boolsk:
-        return {Art::Boolsk, celle.Boolsk() ? 1 : 0, {}};
-    case Art::Tekst:
-        return {Art::Tekst, 0, celle.Tekst()};
-    }
-    return {};
-}
-
 void BeOmStoreSider([[maybe_unused]] std::byte* blokk, [[maybe_unused]] size_t lengde) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     constexpr uintptr_t kSide = uintptr_t{2} << 20;
@@ -105,10 +91,31 @@ void Verdilager::Reserver(size_t bytes) {
     }
 }
 
+namespace {
+
+// A value to pack as the value it holds: a cell, or a value converted already.
+Verdi Som(const Celle& celle) {
+    return Verdi::Fra(celle);
+}
+
+const Verdi& Som(const Verdi& verdi) {
+    return verdi;
+}
+
+} // namespace
+
+Verdilager::Sted Verdilager::Pakk(const Celle* celler) {
+    return PakkAv(celler);
+}
+
+Verdilager::Sted Verdilager::Pakk(const Verdi* verdier) {
+    return PakkAv(verdier);
+}
+
 // Written straight into the free room in one pass: the room is made sure of for the numbers
 // up front, and for each text as it comes; a text that does not fit sends the record to a new
 // block, written from the start again.
-Verdilager::Sted Verdilager::Pakk(const Celle* celler) {
+template <typename V> Verdilager::Sted Verdilager::PakkAv(const V* verdier) {
     const size_t n = arter_.size();
     if (n == 0)
         return 0;
@@ -124,18 +131,18 @@ Verdilager::Sted Verdilager::Pakk(const Celle* celler) {
         std::byte* p = start + bitmap_;
         bool plass = true;
         for (size_t i = 0; i < n && plass; ++i) {
-            const Celle& c = celler[i];
-            switch (c.Slag()) {
+            const Verdi& v = Som(verdier[i]);
+            switch (v.art) {
             case Art::Tom:
                 continue;
             case Art::Heltall:
-                p = SkrivTall(p, Foldet(c.Heltall()));
+                p = SkrivTall(p, Foldet(v.tall));
                 break;
             case Art::Boolsk:
-                *p++ = static_cast<std::byte>(c.Boolsk());
+                *p++ = static_cast<std::byte>(v.tall != 0);
                 break;
             case Art::Tekst: {
-                const std::string_view t = c.Tekst();
+                const std::string_view t = v.tekst;
                 if (static_cast<size_t>(grense - p) < t.size() + (n - i) * kMestTall) {
                     plass = false;
                     continue;
@@ -151,9 +158,11 @@ Verdilager::Sted Verdilager::Pakk(const Celle* celler) {
         }
         if (!plass) {
             // The rest of this block is too small: the record goes whole into a new one.
-            for (size_t i = 0; i < n; ++i)
-                if (celler[i].Slag() == Art::Tekst)
-                    mest += celler[i].Tekst().size();
+            for (size_t i = 0; i < n; ++i) {
+                const Verdi& v = Som(verdier[i]);
+                if (v.art == Art::Tekst)
+                    mest += v.tekst.size();
+            }
             slutt_ = ledig_;
             continue;
         }
@@ -207,6 +216,44 @@ Verdi Verdilager::LesVerdi(Sted sted, const std::byte* bitmap, size_t felt) cons
     sisteFelt_ = felt + 1;
     sisteP_ = p;
     return v;
+}
+
+// Fields asked for in their order are read in one walk over the record; one asked for out of
+// order is read on its own.
+void Verdilager::LesFlere(Sted sted, std::span<const int> felt, Verdi* ut) const {
+    const std::byte* bitmap = Adresse(sted);
+    const std::byte* p = bitmap + bitmap_;
+    size_t i = 0; // the field that p is at
+    for (size_t k = 0; k < felt.size(); ++k) {
+        const auto f = static_cast<size_t>(felt[k]);
+        if (f < i) {
+            ut[k] = Les(sted, f);
+            continue;
+        }
+        for (; i < f; ++i)
+            if (Har(bitmap, i))
+                p = Hopp(p, i);
+        i = f + 1;
+        if (!Har(bitmap, f)) {
+            ut[k] = {};
+            continue;
+        }
+        uint64_t u;
+        switch (static_cast<Art>(arter_[f])) {
+        case Art::Heltall:
+            p = LesTall(p, u);
+            ut[k] = {Art::Heltall, Utfoldet(static_cast<uint32_t>(u)), {}};
+            break;
+        case Art::Boolsk:
+            ut[k] = {Art::Boolsk, static_cast<int32_t>(*p++), {}};
+            break;
+        default:
+            p = LesTall(p, u);
+            ut[k] = {Art::Tekst, 0, {reinterpret_cast<const char*>(p), static_cast<size_t>(u)}};
+            p += u;
+            break;
+        }
+    }
 }
 
 int64_t Verdilager::LesHeltall(Sted sted, size_t felt, int64_t tom) const {

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +32,19 @@ struct Verdi {
     int32_t tall = 0; // Heltall; Boolsk: 0 or 1
     std::string_view tekst;
 
-    static Verdi Fra(const Celle& celle);
+    static Verdi Fra(const Celle& celle) {
+        switch (celle.Slag()) {
+        case Celle::Art::Tom:
+            break;
+        case Celle::Art::Heltall:
+            return {Celle::Art::Heltall, celle.Heltall(), {}};
+        case Celle::Art::Boolsk:
+            return {Celle::Art::Boolsk, celle.Boolsk() ? 1 : 0, {}};
+        case Celle::Art::Tekst:
+            return {Celle::Art::Tekst, 0, celle.Tekst()};
+        }
+        return {};
+    }
 };
 
 class Verdilager {
@@ -52,6 +65,8 @@ public:
 
     // Packs the values (one cell per field) and returns where they are.
     Sted Pakk(const Celle* celler);
+    // The same from one value per field, as a load converts a row's texts: no cell is made.
+    Sted Pakk(const Verdi* verdier);
     // One field of the record at `sted`. Reading a record's fields in their order costs one
     // step each: where the last read ended is kept.
     Verdi Les(Sted sted, size_t felt) const {
@@ -60,6 +75,9 @@ public:
             return {};
         return LesVerdi(sted, bitmap, felt);
     }
+    // The fields `felt` of the record at `sted` into `ut`: those in ascending order in one walk
+    // over the record.
+    void LesFlere(Sted sted, std::span<const int> felt, Verdi* ut) const;
     // An integer field of the record at `sted` as an index key: its value, or `tom` when the
     // field is empty. The short way for building an index over a whole table.
     int64_t LesHeltall(Sted sted, size_t felt, int64_t tom) const;
@@ -83,6 +101,7 @@ private:
         return vinduer_[sted >> kVinduBiter] + (sted & (kVindu - 1));
     }
     void NyBlokk(size_t minst);
+    template <typename V> Sted PakkAv(const V* verdier);
     const std::byte* Hopp(const std::byte* p, size_t felt) const;
     Verdi LesVerdi(Sted sted, const std::byte* bitmap, size_t felt) const;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 // The grade sheet's own table, as plain data: one row per student of a class, one field per
 // grade kind. Built here, apart from the window, so that a check of a data file fails exactly
@@ -50,11 +51,16 @@ public:
 
 private:
     int Felt(std::string_view id);
+    bool LeggTilHel(const MemTable& elev);
 
     MemTable& rader_;
     MemTable& karakter_;
     int karakterId_, karakterTekst_, merknad_, lererMerknad_;
     std::unordered_map<int32_t, int> felt_; // a grade kind's id -> its field in rader_
+    // One row's fields and texts, kept from student to student.
+    std::vector<int> radFelt_;
+    std::vector<std::string_view> radTekst_;
+    std::string merknader_;
 };
 
 // True when the sheet's text `vist` in field `felt` is the grade stored as `lagret`, untouched:

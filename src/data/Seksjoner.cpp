@@ -254,8 +254,13 @@ void LesSeksjonVed(Seksjonsplass plass, const std::string& seksjonslinje, MemTab
         // table growing its storage step by step.
         tabell.Reserve(plass.slutt > p ? static_cast<int>(plass.slutt - p) : 0, plass.bytes);
         // Field names are looked up while the first row is written, name by name, so that a
-        // bad name and a bad value are reported in the order they stand in the file.
+        // bad name and a bad value are reported in the order they stand in the file. The rows
+        // after it go into the table whole; a row with a value its field cannot take is written
+        // value by value, which raises the error at that value.
         std::vector<int> felt;
+        std::vector<uint8_t> merket; // the value gets its line breaks back
+        std::vector<std::string_view> verdier(navn.size());
+        std::vector<std::string> omgjort(navn.size()); // values with their line breaks back
         while (true) {
             const std::string& rad = LinjeVed(DataLinjer, p);
             if (rad.empty())
@@ -266,15 +271,33 @@ void LesSeksjonVed(Seksjonsplass plass, const std::string& seksjonslinje, MemTab
                 ++p;
                 continue;
             }
+            FeltLeser leser(rad, ';');
+            for (size_t i = 0; i < navn.size(); ++i)
+                verdier[i] = leser.Neste();
+            // Once the names are known, the values get their line breaks back here.
+            const bool kjent = felt.size() == navn.size();
+            if (kjent) {
+                for (size_t i = 0; i < navn.size(); ++i) {
+                    if (merket[i] && verdier[i].find('|') != std::string_view::npos) {
+                        omgjort[i] = MedLinjeskift(verdier[i], tabell.Felter()[felt[i]]);
+                        verdier[i] = omgjort[i];
+                    }
+                }
+                if (tabell.AppendRecord(felt, verdier)) {
+                    ++p;
+                    continue;
+                }
+            }
             tabell.Append();
-            FeltLeser verdier(rad, ';');
             for (size_t i = 0; i < navn.size(); ++i) {
-                if (i == felt.size())
+                if (i == felt.size()) {
                     felt.push_back(FeltINavnLinje(tabell, navn[i], s + 1));
-                const auto f = static_cast<size_t>(felt[i]);
-                const std::string_view verdi = verdier.Neste();
-                if (linjeskift && (*linjeskift)[f] && verdi.find('|') != std::string_view::npos)
-                    SkrivVerdi(tabell, felt[i], MedLinjeskift(verdi, tabell.Felter()[f]));
+                    const auto f = static_cast<size_t>(felt[i]);
+                    merket.push_back(linjeskift && (*linjeskift)[f]);
+                }
+                const std::string_view verdi = verdier[i];
+                if (!kjent && merket[i] && verdi.find('|') != std::string_view::npos)
+                    SkrivVerdi(tabell, felt[i], MedLinjeskift(verdi, tabell.Felter()[felt[i]]));
                 else
                     SkrivVerdi(tabell, felt[i], verdi);
             }

@@ -76,6 +76,14 @@ TEST_P(MemTableSkriving, TextIsConvertedByTheFieldKind) {
     EXPECT_EQ(t.AsString("Felt"), s.somTekst);
     EXPECT_EQ(t.IsNull("Felt"), s.tom);
     EXPECT_EQ(t.VerdiTekst(0, 0), s.somTekst);
+
+    // A whole record written at once converts alike.
+    const int felt[] = {0};
+    const std::string_view tekst[] = {s.inn};
+    ASSERT_TRUE(t.AppendRecord(felt, tekst));
+    EXPECT_EQ(t.RecordCount(), 2);
+    EXPECT_EQ(t.AsString("Felt"), s.somTekst);
+    EXPECT_EQ(t.IsNull("Felt"), s.tom);
 }
 
 const std::string k45 = "Abcdefghij Klmnopqrst Uvwxyz\xC6\xD8\xC5 abcdefghijklmn";
@@ -131,6 +139,14 @@ TEST_P(MemTableAvvisning, RefusedTextNamesValueAndFieldAndKeepsTheOldValue) {
                                (heltall ? "integer" : "boolean") + " value for field 'Permisjon'";
     EXPECT_EQ(FeilTekst([&] { t->SetAsString("permisjon", a.inn); }), ventet);
     t->Post();
+    EXPECT_EQ(t->AsString("Permisjon"), heltall ? "3" : "True");
+
+    // Written as a whole record, the text is refused without a word and nothing changes.
+    const int felt[] = {0};
+    const std::string_view tekst[] = {a.inn};
+    EXPECT_FALSE(t->AppendRecord(felt, tekst));
+    EXPECT_EQ(t->State(), MemTable::Tilstand::Bla);
+    EXPECT_EQ(t->RecordCount(), 1);
     EXPECT_EQ(t->AsString("Permisjon"), heltall ? "3" : "True");
 }
 
@@ -315,6 +331,52 @@ TEST(MemTableFelt, StringViewGivesWhatAsStringGives) {
               "memTest: Field number 4 does not exist");
     auto tom = LagTabell("memTest", {{"Tall"}}, {});
     EXPECT_EQ(tom->AsStringView(0, rom), "");
+}
+
+// A record written at once is the record Append, SetAsString of each text in turn and Post make:
+// a later text for a field wins, a field not written stays empty, and the record goes where the
+// table's order, its filter and its indexes put it.
+TEST(MemTableFelt, AppendRecordMakesWhatAppendSetAndPostMake) {
+    const std::vector<Felt> felter = {
+        {"Id"}, {"Navn", FeltType::Tekst, 4}, {"Flagg", FeltType::Boolsk}};
+    const std::vector<int> felt = {1, 0, 1};
+    const std::vector<std::string_view> tekst = {"Kari Nordmann", "7", "Ola"};
+    for (const bool filtrert : {false, true}) {
+        auto en = LagTabell("memTest", felter, {"9;Per;t", "3;Siri;f"});
+        auto hel = LagTabell("memTest", felter, {"9;Per;t", "3;Siri;f"});
+        for (MemTable* t : {en.get(), hel.get()}) {
+            t->SetSortField("Id");
+            t->SetFilterHandler([](const RadVisning& r) { return r.AsInteger("Id") != 3; });
+            t->SetFiltered(filtrert);
+        }
+        en->Append();
+        for (size_t i = 0; i < felt.size(); ++i)
+            en->SetAsString(felt[i], tekst[i]);
+        en->Post();
+        ASSERT_TRUE(hel->AppendRecord(felt, tekst));
+        for (MemTable* t : {en.get(), hel.get()}) {
+            SCOPED_TRACE(filtrert ? "filtered" : "not filtered");
+            EXPECT_EQ(t->State(), MemTable::Tilstand::Bla);
+            EXPECT_EQ(t->AsString("Navn"), "Ola");
+            EXPECT_TRUE(t->IsNull("Flagg"));
+            EXPECT_EQ(t->RecNo(), filtrert ? 0 : 1);
+            const std::vector<std::string> ventet = filtrert
+                                                        ? std::vector<std::string>{"7", "9"}
+                                                        : std::vector<std::string>{"3", "7", "9"};
+            EXPECT_EQ(Synlige(*t, "Id"), ventet);
+            t->First();
+            ASSERT_TRUE(t->Locate("Id", {7}));
+            EXPECT_EQ(t->AsString("Navn"), "Ola");
+        }
+    }
+    auto t = LagTabell("memTest", felter, {});
+    const std::vector<int> utenfor = {0, 3};
+    const std::vector<std::string_view> to = {"1", "2"};
+    EXPECT_FALSE(t->AppendRecord(utenfor, to));
+    EXPECT_EQ(t->RecordCount(), 0);
+    t->Close();
+    EXPECT_EQ(FeilTekst([&] { t->AppendRecord(felt, tekst); }),
+              "memTest: Cannot perform this operation on a closed dataset");
 }
 
 } // namespace

@@ -79,6 +79,22 @@ TEST_P(VerdilagerTilfelle, GirTilbakeHverVerdiSomDenBlePakket) {
     lager.Pakkut(sted, ut.data());
     for (size_t i = 0; i < ut.size(); ++i)
         ForventLik(Verdi::Fra(ut[i]), sett.celler[i], i);
+
+    // Several fields at once: in order with gaps, then one behind the others.
+    const std::vector<int> flere = {0, 3, 4, 9, 2};
+    std::vector<Verdi> lest(flere.size());
+    lager.LesFlere(sted, flere, lest.data());
+    for (size_t k = 0; k < flere.size(); ++k)
+        ForventLik(lest[k], sett.celler[static_cast<size_t>(flere[k])],
+                   static_cast<size_t>(flere[k]));
+
+    // Packed from values instead of cells, the record reads the same.
+    std::vector<Verdi> verdier;
+    for (const Celle& c : sett.celler)
+        verdier.push_back(Verdi::Fra(c));
+    const Verdilager::Sted fraVerdier = lager.Pakk(verdier.data());
+    for (size_t i = 0; i < sett.felter.size(); ++i)
+        ForventLik(lager.Les(fraVerdier, i), sett.celler[i], i);
 }
 
 INSTANTIATE_TEST_SUITE_P(Verdier, VerdilagerTilfelle,

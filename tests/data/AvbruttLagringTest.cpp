@@ -19,6 +19,11 @@
 
 extern char** environ;
 
+// How many saves are killed (fewer in the sanitizer build, see CMakeLists.txt).
+#ifndef LUMO_DRAP
+#define LUMO_DRAP 1000
+#endif
+
 namespace lumo {
 namespace {
 
@@ -75,7 +80,7 @@ TEST(AvbruttLagring, TusenDrapGirGammelEllerNyFilAldriEnDel) {
     std::uniform_int_distribution<long long> ventetid(0, spenn.count());
     int iFilen = 0; // which content the file holds
     int uendret = 0, byttet = 0, delvise = 0, medTempfil = 0;
-    for (int drap = 0; drap < 1000; ++drap) {
+    for (int drap = 0; drap < LUMO_DRAP; ++drap) {
         // The child's first save is of the other content, so that any rename shows.
         const pid_t barn = StartBarn(mappe.Sti().string(), 1 - iFilen);
         std::this_thread::sleep_for(std::chrono::microseconds(ventetid(tilfeldig)));
