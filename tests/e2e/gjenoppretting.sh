@@ -9,6 +9,10 @@
 #  3. Type 4 and Enter, wait for the copy, kill; start again, Enter on the lock question, sign
 #     on, Escape on the restore question (Nei), close: the file still holds 3, and the copy is
 #     kept aside.
+#  4. Type 2 and Enter; another program changes Lumo.dat; close: the question whether to write
+#     over it, Enter (Nei, the default): the window stays and the file is as the other program
+#     left it. Close again, Alt+J (Ja): the program ends, the other file is kept as
+#     Lumo-endret-<date>.dat and Lumo.dat holds 2.
 # Usage: gjenoppretting.sh LUMO-PROGRAM LUKK-VINDU SAMPLE-DATA-FILE LUMO-DAT
 set -euo pipefail
 
@@ -91,5 +95,23 @@ vent_paa_hoved
 lukk_hovedvindu "closing after Nei"
 [ "$(forste_karakter)" = "1;1026;3;;;" ] || feil "after Nei: '$(forste_karakter)'"
 ls "$mappe"/Lumo-ulagret\ *.dat > /dev/null 2>&1 || feil "the copy was not kept aside"
+
+# 4.
+start_og_logg_paa
+taster 2 Return
+sleep 0.5
+touch -d '+10 seconds' "$mappe/Lumo.dat"
+annen="$(md5sum < "$mappe/Lumo.dat")"
+"$lukk" "$hoved"
+svar Return "writing over a changed file"
+vises "$hoved" || feil "Nei closed the window"
+[ "$(md5sum < "$mappe/Lumo.dat")" = "$annen" ] || feil "Nei wrote the file"
+xdotool windowfocus --sync "$hoved"
+"$lukk" "$hoved"
+svar alt+j "writing over a changed file, again"
+vent_paa_slutt "closing after Ja"
+[ "$(forste_karakter)" = "1;1026;2;;;" ] || feil "after Ja: '$(forste_karakter)'"
+endret="$mappe/Lumo-endret-$(date +%Y-%m-%d).dat"
+[ "$(md5sum < "$endret")" = "$annen" ] || feil "the other file was not kept as $endret"
 
 echo "PASS"
