@@ -12,6 +12,8 @@
 #include <QFileInfo>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,8 +23,9 @@ namespace lumo {
 
 namespace {
 
-// True when the lines load into tables as the data file's would.
-bool Laster(Linjer linjer) {
+// True when the lines load into tables as the data file's would; they are lent to DataLinjer
+// for the trial and given back as they were.
+bool Laster(Linjer& linjer) {
     if (!HarHodenokkel(linjer))
         return false;
     Tabeller prove;
@@ -38,17 +41,15 @@ bool Laster(Linjer linjer) {
     return lastet;
 }
 
-// The file's lines when it loads as a data file, else nothing.
-std::optional<Linjer> LastetInnhold(const std::string& sti) {
-    Linjer linjer;
-    try {
-        linjer = LesLinjer(sti);
-    } catch (const std::exception&) {
+// The file's bytes, read only: nothing when it cannot be read.
+std::optional<std::string> LesBytes(const std::string& sti) {
+    std::ifstream inn(sti, std::ios::binary);
+    if (!inn)
         return std::nullopt;
-    }
-    if (!Laster(linjer))
+    std::string bytes((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
+    if (inn.bad())
         return std::nullopt;
-    return linjer;
+    return bytes;
 }
 
 QDateTime SistEndret(const std::string& sti) {
@@ -127,8 +128,12 @@ bool TilbyUlagretArbeid() {
     std::optional<Kandidat> nyest;
     for (const std::string& sti : stier) {
         const bool tempfil = sti != kopi;
-        std::optional<Linjer> linjer = LastetInnhold(sti);
-        if (!linjer) {
+        const std::optional<std::string> bytes = LesBytes(sti);
+        // What cannot be read now is left as it is, for someone to look at.
+        if (!bytes)
+            continue;
+        Linjer linjer = DelLinjer(Komplementer(*bytes));
+        if (!Laster(linjer)) {
             // The half of a file a killed write left holds nothing that can be used; a recovery
             // copy that does not load is kept all the same, for someone to look at.
             if (tempfil)
@@ -146,7 +151,7 @@ bool TilbyUlagretArbeid() {
         }
         if (nyest)
             LeggTilSide(nyest->sti);
-        nyest = Kandidat{sti, *tid, std::move(*linjer)};
+        nyest = Kandidat{sti, *tid, std::move(linjer)};
     }
     if (!nyest)
         return false;
