@@ -19,6 +19,25 @@ namespace lumo {
 struct MemTable::Indeks {
     std::vector<int> felter; // one or two integer fields
     NokkelIndeks poster;
+
+    // The last narrowing of a Locate on two fields by this one-field index: the records holding
+    // `verdi`, ordered by their value of the other field (`annet`), table order kept among
+    // equals. A sheet's write-back locates one student's grades cell by cell, each then a binary
+    // search. Forgotten when a record that holds `verdi`, before or after, changes.
+    struct Smal {
+        bool gyldig = false;
+        int32_t verdi = 0;
+        int annet = -1;
+        std::vector<int64_t> nokler;
+        std::vector<MemRad*> rader;
+    };
+    mutable Smal smal;
+
+    void Glem(const Verdilager& lager, uint32_t verdier) {
+        if (smal.gyldig &&
+            lager.LesHeltall(verdier, static_cast<size_t>(felter[0]), kNokkelTom) == smal.verdi)
+            smal.gyldig = false;
+    }
 };
 
 namespace {
@@ -219,8 +238,10 @@ void MemTable::Close() {
     redigert_ = nullptr;
     endret_ = false;
     synlige_.clear();
-    for (auto& indeks : indekser_)
+    for (auto& indeks : indekser_) {
         indeks->poster.Tom();
+        indeks->smal.gyldig = false;
+    }
     raderGyldigTil_ = 0;
     markor_ = -1;
     eof_ = true;
@@ -848,12 +869,35 @@ bool MemTable::SmalIndeks(const std::vector<int>& felter, const int32_t* verdier
         const Indeks* en = FinnIndeks({felter[i]});
         if (!en)
             continue;
-        const auto poster = en->poster.Finn({verdier[i], 0});
-        if (poster.size() > kFaa)
-            continue;
-        kandidater = poster;
-        annet = felter[1 - i];
-        annenVerdi = verdier[1 - i];
+        Indeks::Smal& smal = en->smal;
+        const int andre = felter[1 - i];
+        if (!smal.gyldig || smal.verdi != verdier[i] || smal.annet != andre) {
+            const auto poster = en->poster.Finn({verdier[i], 0});
+            if (poster.size() > kFaa)
+                continue;
+            std::vector<std::pair<int64_t, MemRad*>> par;
+            par.reserve(poster.size());
+            for (MemRad* rad : poster)
+                par.emplace_back(NokkelDel(lager_->verdier, rad->verdier, andre), rad);
+            std::stable_sort(par.begin(), par.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            smal.nokler.clear();
+            smal.rader.clear();
+            for (const auto& [nokkel, rad] : par) {
+                smal.nokler.push_back(nokkel);
+                smal.rader.push_back(rad);
+            }
+            smal.verdi = verdier[i];
+            smal.annet = andre;
+            smal.gyldig = true;
+        }
+        const auto [fra, til] =
+            std::equal_range(smal.nokler.begin(), smal.nokler.end(), int64_t{verdier[1 - i]});
+        kandidater = std::span<MemRad* const>(smal.rader)
+                         .subspan(static_cast<size_t>(fra - smal.nokler.begin()),
+                                  static_cast<size_t>(til - fra));
+        annet = -1;
+        annenVerdi = 0;
         return true;
     }
     return false;
@@ -899,22 +943,34 @@ MemTable::Indeks& MemTable::IndeksFor(const std::vector<int>& felter) {
 }
 
 void MemTable::SettInnIIndekser(MemRad* rad) {
-    for (auto& indeks : indekser_)
+    for (auto& indeks : indekser_) {
+        indeks->Glem(lager_->verdier, rad->verdier);
         indeks->poster.SettInn(LagNokkel(indeks->felter, lager_->verdier, rad->verdier), rad);
+    }
 }
 
 void MemTable::FjernFraIndekser(MemRad* rad, uint32_t verdier) {
-    for (auto& indeks : indekser_)
+    for (auto& indeks : indekser_) {
+        indeks->Glem(lager_->verdier, verdier);
         indeks->poster.Fjern(LagNokkel(indeks->felter, lager_->verdier, verdier), rad);
+    }
 }
 
 // The record's values are packed anew already; `foer` is where its old ones are.
 void MemTable::OppdaterIndekser(MemRad* rad, uint32_t foer) {
     for (auto& indeks : indekser_) {
+        if (indeks->smal.gyldig &&
+            NokkelDel(lager_->verdier, foer, indeks->smal.annet) !=
+                NokkelDel(lager_->verdier, rad->verdier, indeks->smal.annet)) {
+            indeks->Glem(lager_->verdier, foer);
+            indeks->Glem(lager_->verdier, rad->verdier);
+        }
         const Nokkel gammel = LagNokkel(indeks->felter, lager_->verdier, foer);
         const Nokkel ny = LagNokkel(indeks->felter, lager_->verdier, rad->verdier);
         if (gammel == ny)
             continue;
+        indeks->Glem(lager_->verdier, foer);
+        indeks->Glem(lager_->verdier, rad->verdier);
         indeks->poster.Fjern(gammel, rad);
         indeks->poster.SettInn(ny, rad);
     }
@@ -1084,6 +1140,7 @@ void MemTable::SetSortField(std::string_view felt) {
     NyNummerering();
     for (auto& indeks : indekser_) {
         indeks->poster.Tom();
+        indeks->smal.gyldig = false;
         indeks->poster.Bygg(rader_, [&](const MemRad* rad) {
             return LagNokkel(indeks->felter, lager_->verdier, rad->verdier);
         });

@@ -2,6 +2,8 @@
 
 #include "MemTableHjelp.h"
 
+#include <random>
+
 namespace lumo::test {
 namespace {
 
@@ -218,6 +220,57 @@ TEST(MemTableLocate, PostsAPendingEditBeforeSearching) {
     EXPECT_TRUE(t->Locate("KarakterId", {77}));
     EXPECT_FALSE(t->IsEditing());
     EXPECT_EQ(t->AsString("Karakter"), "A");
+}
+
+// A Locate on two keys answered through an index on one of them (a student's few grades) finds
+// what the index on both finds, while records are edited, appended, deleted and sorted.
+TEST(MemTableLocate, NarrowingByAOneKeyIndexFindsWhatTheTwoKeyIndexFinds) {
+    auto bred = LagKarakterer();
+    auto smal = LagKarakterer();
+    bred->Locate("KarakterId;ElevArId", {47, 1001}); // the index on both
+    smal->Locate("ElevArId", {1001});                // only the index on one
+    std::mt19937 tilfeldig(18);
+    const auto tall = [&](int fra, int til) {
+        return std::uniform_int_distribution<int>(fra, til)(tilfeldig);
+    };
+    for (int steg = 0; steg < 3000; ++steg) {
+        const int hva = tall(0, 9);
+        const int32_t karakterId = tall(10, 13), elevArId = tall(1001, 1004);
+        if (steg == 1500)
+            for (MemTable* t : {bred.get(), smal.get()})
+                t->SetSortField("KarakterId");
+        for (MemTable* t : {bred.get(), smal.get()}) {
+            if (hva < 5) {
+                const bool funnet = t->Locate("KarakterId;ElevArId", {karakterId, elevArId});
+                if (t == smal.get()) {
+                    ASSERT_EQ(funnet, bred->Locate("KarakterId;ElevArId", {karakterId, elevArId}))
+                        << "step " << steg;
+                    ASSERT_EQ(smal->RecNo(), bred->RecNo()) << "step " << steg;
+                }
+            } else if (hva < 8 && t->RecordCount() > 0) {
+                t->First();
+                for (int i = steg % t->RecordCount(); i > 0; --i)
+                    t->Next();
+                t->Edit();
+                t->SetAsInteger(hva == 5 ? "ElevArId" : "KarakterId",
+                                hva == 5 ? elevArId : karakterId);
+                t->SetAsString("Karakter", std::to_string(steg));
+                t->Post();
+            } else if (hva == 8) {
+                t->Append();
+                t->SetAsInteger("KarakterId", karakterId);
+                t->SetAsInteger("ElevArId", elevArId);
+                t->SetAsString("Karakter", std::to_string(steg));
+                t->Post();
+            } else if (t->RecordCount() > 2) {
+                t->First();
+                for (int i = steg % t->RecordCount(); i > 0; --i)
+                    t->Next();
+                t->Delete();
+            }
+        }
+    }
+    EXPECT_EQ(Synlige(*smal, "Karakter"), Synlige(*bred, "Karakter"));
 }
 
 } // namespace
