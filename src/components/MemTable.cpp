@@ -564,7 +564,9 @@ void MemTable::PostEndring() {
 // filter judges the record as it stands in the cells, the ordinary way.
 bool MemTable::AppendRecord(std::span<const int> felt, std::span<const std::string_view> verdier) {
     KreverAapen();
-    radVerdier_.assign(felter_.size(), Verdi{});
+    radVerdier_.resize(felter_.size());
+    for (Verdi& v : radVerdier_)
+        v = {};
     for (size_t i = 0; i < felt.size(); ++i) {
         const auto f = static_cast<size_t>(felt[i]);
         if (f >= felter_.size() || !Tolk(felter_[f], verdier[i], radVerdier_[f]))
@@ -721,8 +723,10 @@ int32_t MemTable::AsInteger(int felt) const {
 }
 
 // The value a text gives a field, as SetAsString stores it; false when the field cannot take
-// the text. A text field keeps its first characters, a memo the whole text.
-bool MemTable::Tolk(const FeltDef& def, std::string_view tekst, Verdi& verdi) {
+// the text. A text field keeps its first characters, a memo the whole text. Inline: a load
+// converts every value of the file here.
+[[gnu::always_inline]] inline bool MemTable::Tolk(const FeltDef& def, std::string_view tekst,
+                                                  Verdi& verdi) {
     if (tekst.empty()) {
         verdi = {};
         return true;

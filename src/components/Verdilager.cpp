@@ -42,6 +42,26 @@ const std::byte* LesTall(const std::byte* p, uint64_t& u) {
     }
 }
 
+// A text's bytes: a school's values are mostly a few bytes, copied in at most two fixed-size
+// copies that may overlap, cheaper than a call to memcpy.
+void KopierTekst(std::byte* til, std::string_view t) {
+    const char* fra = t.data();
+    const size_t n = t.size();
+    if (n > 16) {
+        std::memcpy(til, fra, n);
+    } else if (n >= 8) {
+        std::memcpy(til, fra, 8);
+        std::memcpy(til + n - 8, fra + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(til, fra, 4);
+        std::memcpy(til + n - 4, fra + n - 4, 4);
+    } else if (n > 0) {
+        til[0] = static_cast<std::byte>(fra[0]);
+        til[n / 2] = static_cast<std::byte>(fra[n / 2]);
+        til[n - 1] = static_cast<std::byte>(fra[n - 1]);
+    }
+}
+
 bool Har(const std::byte* bitmap, size_t felt) {
     return (static_cast<uint8_t>(bitmap[felt >> 3]) >> (felt & 7)) & 1;
 }
@@ -127,9 +147,11 @@ template <typename V> Verdilager::Sted Verdilager::PakkAv(const V* verdier) {
         std::byte* const start = vinduer_[sted >> kVinduBiter] + (sted & (kVindu - 1));
         const std::byte* const grense = start + (slutt_ - ledig_);
         std::byte* const bitmap = start;
-        std::memset(bitmap, 0, bitmap_);
+        if (bitmap_ > 8)
+            std::memset(bitmap + 8, 0, bitmap_ - 8);
         std::byte* p = start + bitmap_;
         bool plass = true;
+        uint64_t biter = 0; // the bitmap's first 64 bits, written at the end
         for (size_t i = 0; i < n && plass; ++i) {
             const Verdi& v = Som(verdier[i]);
             switch (v.art) {
@@ -148,14 +170,18 @@ template <typename V> Verdilager::Sted Verdilager::PakkAv(const V* verdier) {
                     continue;
                 }
                 p = SkrivTall(p, t.size());
-                if (!t.empty())
-                    std::memcpy(p, t.data(), t.size());
+                KopierTekst(p, t);
                 p += t.size();
                 break;
             }
             }
-            bitmap[i >> 3] |= static_cast<std::byte>(1u << (i & 7));
+            if (i < 64)
+                biter |= uint64_t{1} << i;
+            else
+                bitmap[i >> 3] |= static_cast<std::byte>(1u << (i & 7));
         }
+        for (size_t b = 0; b < bitmap_ && b < 8; ++b)
+            bitmap[b] = static_cast<std::byte>(biter >> (8 * b));
         if (!plass) {
             // The rest of this block is too small: the record goes whole into a new one.
             for (size_t i = 0; i < n; ++i) {

@@ -126,5 +126,22 @@ TEST(Verdilager, EnTekstStaarStilleMensMangeFlerePakkes) {
     EXPECT_EQ(lager.Les(lager.Pakk(celle.data()), 0).tekst, "etter");
 }
 
+// A record of more fields than 64, whose bitmap is longer than a word: the fields past the 64th
+// keep their values and their emptiness.
+TEST(Verdilager, EtLangtBitkartHolderHvertFelt) {
+    std::vector<FeltDef> felter;
+    std::vector<Celle> celler(70);
+    for (size_t i = 0; i < celler.size(); ++i) {
+        felter.push_back({"F" + std::to_string(i), FeltType::Heltall, 0});
+        if (i % 3 != 1)
+            celler[i].SettHeltall(static_cast<int32_t>(i) * 1000 - 7);
+    }
+    Verdilager lager;
+    lager.SettFelt(felter);
+    const Verdilager::Sted sted = lager.Pakk(celler.data());
+    for (size_t i = 0; i < celler.size(); ++i)
+        ForventLik(lager.Les(sted, i), celler[i], i);
+}
+
 } // namespace
 } // namespace lumo
