@@ -1,5 +1,6 @@
 #include "Ulagret.h"
 
+#include "Filer.h"
 #include "Filskriving.h"
 #include "Omskrevne.h"
 
@@ -146,7 +147,9 @@ void KopierHelFil(const std::string& fra, const std::string& til) {
         throw IOFeil("I/O error writing '" + til + "': " + feil);
 }
 
-std::string NavnMedTid(const std::string& filnavn, std::time_t tid) {
+namespace {
+
+std::string Tid(const char* form, std::time_t tid) {
     std::tm lokal{};
 #ifdef _WIN32
     localtime_s(&lokal, &tid);
@@ -154,11 +157,32 @@ std::string NavnMedTid(const std::string& filnavn, std::time_t tid) {
     localtime_r(&tid, &lokal);
 #endif
     char tekst[32];
-    std::strftime(tekst, sizeof tekst, " %Y-%m-%d %H.%M.%S", &lokal);
+    std::strftime(tekst, sizeof tekst, form, &lokal);
+    return tekst;
+}
+
+} // namespace
+
+std::string NavnMedTid(const std::string& filnavn, std::time_t tid) {
+    const std::string tekst = Tid(" %Y-%m-%d %H.%M.%S", tid);
     const size_t punkt = filnavn.rfind('.');
     if (punkt == std::string::npos)
         return filnavn + tekst;
     return filnavn.substr(0, punkt) + tekst + filnavn.substr(punkt);
+}
+
+std::string EndretFilNavn(std::time_t tid) {
+    return "Lumo-endret-" + Tid("%Y-%m-%d", tid) + ".dat";
+}
+
+std::string LedigNavn(const std::string& mappe, const std::string& navn) {
+    const size_t punkt = navn.rfind('.');
+    const std::string stamme = navn.substr(0, punkt);
+    const std::string endelse = punkt == std::string::npos ? "" : navn.substr(punkt);
+    std::string ledig = navn;
+    for (int n = 2; platform::FilFinnes(mappe + ledig); ++n)
+        ledig = stamme + " (" + std::to_string(n) + ")" + endelse;
+    return ledig;
 }
 
 } // namespace lumo

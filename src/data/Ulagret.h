@@ -17,6 +17,10 @@ namespace lumo {
 inline constexpr const char* UlagretFilNavn = "Lumo-ulagret.dat";
 inline constexpr const char* ForrigeFilNavn = "Lumo-forrige.dat";
 
+// "Lumo-endret-2026-12-13.dat": where a data file another program changed is kept, by the local
+// date of `tid`, before a save writes over it.
+std::string EndretFilNavn(std::time_t tid);
+
 // A grade record as the sheets will leave it, for the recovery copy: its Karakter, Merknad,
 // MerknadKode and LererMerknad, or nothing where there will be no record.
 struct Ventende {
@@ -45,5 +49,10 @@ void KopierHelFil(const std::string& fra, const std::string& til);
 // "Lumo-ulagret.dat" put aside as "Lumo-ulagret 2026-12-13 10.42.17.dat": the file's name with
 // the local time of `tid` before its extension.
 std::string NavnMedTid(const std::string& filnavn, std::time_t tid);
+
+// `navn` when the folder `mappe` (ending in its separator) holds no file of that name, else the
+// first free of "navn (2).dat", "navn (3).dat" and so on, so that a file put aside never
+// replaces one put aside before.
+std::string LedigNavn(const std::string& mappe, const std::string& navn);
 
 } // namespace lumo

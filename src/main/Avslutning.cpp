@@ -3,7 +3,6 @@
 #include "Hoved.h"
 
 #include "BandGrid.h"
-#include "Opptatt.h"
 #include "Rutiner.h"
 
 #include <QCoreApplication>
@@ -23,11 +22,9 @@ bool TskjHoved::AvsluttProgram() {
         return false;
     LagreKaraktererTilMinnetabell();
     LagreMerknaderTilMinnetabell();
-    if (DataEndret) {
-        Opptatt opptatt;
-        TaVarePaaForrige();
-        LagreData(tabeller);
-    }
+    // A save the teacher called off keeps the window, and the work in it, open.
+    if (DataEndret && !LagreDatafil())
+        return false;
     FjernUlagret();
     Linjer().swap(DataLinjer);
     Linjer().swap(LagreLinjer);

@@ -6,7 +6,6 @@
 #include "Grense.h"
 #include "Hjelp.h"
 #include "MerknadPanel.h"
-#include "Opptatt.h"
 #include "Programinfo.h"
 #include "Rutiner.h"
 #include "Tastkoder.h"
@@ -121,11 +120,8 @@ void TskjHoved::tbtnLagreClick() {
         return;
     LagreKaraktererTilMinnetabell();
     LagreMerknaderTilMinnetabell();
-    {
-        Opptatt opptatt;
-        TaVarePaaForrige();
-        LagreData(tabeller);
-    }
+    if (!LagreDatafil())
+        return;
     DataEndret = false;
     FjernUlagret();
 }

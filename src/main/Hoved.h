@@ -233,11 +233,18 @@ public:
     // Waits for a copy on its way to the disk.
     void VentPaaUlagret();
     void VisUlagretUtfall(const std::string& feil);
+    // What the next save would write, the sheets' values and an open editor's text included.
+    const std::vector<std::string>& UlagretLinjer();
+
+    // Writing the tables into the data file (Datalagring.cpp), for the save button and the close.
+    // A data file another program changed since it was read or written is not written over
+    // without the teacher's Ja (Nei is the default), and then only once it is kept as
+    // Lumo-endret-<date>.dat. False when nothing was written.
+    bool LagreDatafil();
+    bool SkrivOverEndretFil();
     // Before the first save of the run: the data file as the program found it is kept as
     // Lumo-forrige.dat. A failure is said in the status line and does not stop the save.
     void TaVarePaaForrige();
-    // What the next save would write, the sheets' values and an open editor's text included.
-    const std::vector<std::string>& UlagretLinjer();
 
     // Term remark sheet (src/remarks/MerknadArk.cpp, MerknadTaster.cpp).
     void DefinerMerknadGrid();

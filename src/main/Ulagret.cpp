@@ -204,18 +204,6 @@ void TskjHoved::VisUlagretUtfall(const std::string& feil) {
     }
 }
 
-void TskjHoved::TaVarePaaForrige() {
-    if (forrigeTatt_)
-        return;
-    try {
-        KopierHelFil(ProgramMappe + DataFilNavn, ProgramMappe + ForrigeFilNavn);
-        forrigeTatt_ = true;
-    } catch (const std::exception& feil) {
-        statusBar()->showMessage(
-            platform::TilQt(std::string("Lumo-forrige.dat kunne ikke skrives: ") + feil.what()));
-    }
-}
-
 void TskjHoved::FjernUlagret() {
     if (ulagretSnart_)
         ulagretSnart_->stop();

@@ -53,18 +53,27 @@ bool ErTempfilNavn(const std::string& navn, const std::string& filnavn) {
     return PasserMonsteret(navn, filnavn);
 }
 
-void RyddTempfiler(const std::string& sti) {
+std::vector<std::string> Tempfiler(const std::string& sti) {
     const fs::path maal = Maal(sti);
     const auto filnavn = maal.filename().native();
     fs::path mappe = maal.parent_path();
     if (mappe.empty())
         mappe = ".";
+    std::vector<std::string> funnet;
     std::error_code feil;
     for (fs::directory_iterator f(mappe, feil), slutt; !feil && f != slutt; f.increment(feil)) {
         std::error_code ignorert;
         if (PasserMonsteret(f->path().filename().native(), filnavn) &&
             f->symlink_status(ignorert).type() == fs::file_type::regular)
-            fs::remove(f->path(), ignorert);
+            funnet.push_back(f->path().string());
+    }
+    return funnet;
+}
+
+void RyddTempfiler(const std::string& sti) {
+    for (const std::string& fil : Tempfiler(sti)) {
+        std::error_code ignorert;
+        fs::remove(fil, ignorert);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Writing a whole file so that a crash, a full disk or a refused rename never leaves half of it
 // behind: the bytes go to a temporary file beside the target, which is flushed to the disk and
@@ -29,10 +30,13 @@ std::string SkrivHelFil(const std::string& sti, const Innhold& innhold);
 // (both names without a folder).
 bool ErTempfilNavn(const std::string& navn, const std::string& filnavn);
 
-// Removes the temporary files a killed SkrivHelFil left beside the file `sti` (beside the file a
-// symbolic link leads to, where the write went). Only plain files of exactly the pattern above
-// go; the file itself and every other file stay. A file that cannot be removed is no error.
-// Call it only while no other write to the file can be under way.
+// The temporary files a killed SkrivHelFil left beside the file `sti` (beside the file a
+// symbolic link leads to, where the write went): plain files of exactly the pattern above, with
+// their folder. The file itself and every other file are never among them.
+std::vector<std::string> Tempfiler(const std::string& sti);
+
+// Removes the files Tempfiler finds. A file that cannot be removed is no error. Call it only while
+// no other write to the file can be under way.
 void RyddTempfiler(const std::string& sti);
 
 } // namespace lumo::platform

@@ -1,6 +1,7 @@
 #include "Gjenoppretting.h"
 
 #include "Filer.h"
+#include "Filskriving.h"
 #include "Meldinger.h"
 #include "Programinfo.h"
 #include "Rutiner.h"
@@ -10,15 +11,21 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace lumo {
 
 namespace {
 
-// True when the lines load into tables as the data file's would.
-bool Laster(Linjer linjer) {
+// True when the lines load into tables as the data file's would; they are lent to DataLinjer
+// for the trial and given back as they were.
+bool Laster(Linjer& linjer) {
     if (!HarHodenokkel(linjer))
         return false;
     Tabeller prove;
@@ -34,46 +41,60 @@ bool Laster(Linjer linjer) {
     return lastet;
 }
 
-} // namespace
+// The file's bytes, read only: nothing when it cannot be read.
+std::optional<std::string> LesBytes(const std::string& sti) {
+    std::ifstream inn(sti, std::ios::binary);
+    if (!inn)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
+    if (inn.bad())
+        return std::nullopt;
+    return bytes;
+}
 
-bool TilbyUlagretArbeid() {
-    const std::string kopi = ProgramMappe + UlagretFilNavn;
-    if (!platform::FilFinnes(kopi))
-        return false;
-    const bool nn = FilInfo.Malform == "NN";
-    const QDateTime kept = QFileInfo(platform::TilQt(kopi)).lastModified();
-    const std::string tilSide =
-        ProgramMappe +
-        NavnMedTid(UlagretFilNavn, static_cast<std::time_t>(kept.toSecsSinceEpoch()));
-    const std::string navnTilSide = tilSide.substr(ProgramMappe.size());
-    const auto leggTilSide = [&] { return platform::GiNyttNavn(kopi, tilSide); };
+QDateTime SistEndret(const std::string& sti) {
+    return QFileInfo(platform::TilQt(sti)).lastModified();
+}
 
-    const auto tidKopi = platform::EndretTid(kopi);
-    const auto tidData = platform::EndretTid(ProgramMappe + DataFilNavn);
-    if (!tidKopi || (tidData && *tidKopi <= *tidData)) {
-        // The data file was written after the copy: the copy is kept, out of the way.
-        leggTilSide();
-        return false;
-    }
+// The name a file of kept work gets when it is put aside: "Lumo-ulagret" with the time it was
+// last written, never one that is taken.
+std::string TilSideNavn(const std::string& sti) {
+    const auto tid = static_cast<std::time_t>(SistEndret(sti).toSecsSinceEpoch());
+    return LedigNavn(ProgramMappe, NavnMedTid(UlagretFilNavn, tid));
+}
+
+std::string LeggTilSide(const std::string& sti) {
+    const std::string navn = TilSideNavn(sti);
+    platform::GiNyttNavn(sti, ProgramMappe + navn);
+    return navn;
+}
+
+// Work that may be offered back: the recovery copy, or a temporary file that a write killed
+// just before its rename left whole.
+struct Kandidat {
+    std::string sti;
+    std::int64_t tid = 0;
     Linjer linjer;
-    try {
-        linjer = LesLinjer(kopi);
-    } catch (const std::exception&) {
-        linjer.clear();
-    }
-    if (!Laster(linjer)) {
-        leggTilSide();
-        Meldingsboks().Melding(
-            nn ? "Lumo tok vare p\xE5 arbeid som ikkje vart lagra, men kopien kan ikkje lesast. "
-                 "Han er lagd til sides som \xAB" +
-                     navnTilSide + "\xBB.\r\n\r\nLumo startar fr\xE5 Lumo.dat."
-               : "Lumo tok vare p\xE5 arbeid som ikke ble lagret, men kopien kan ikke leses. Den "
-                 "er lagt til side som \xAB" +
-                     navnTilSide + "\xBB.\r\n\r\nLumo starter fra Lumo.dat.");
-        return false;
-    }
+};
+
+void MeldOdelagtKopi(const std::string& navnTilSide) {
+    const bool nn = FilInfo.Malform == "NN";
+    Meldingsboks().Melding(
+        nn ? "Lumo tok vare p\xE5 arbeid som ikkje vart lagra, men kopien kan ikkje lesast. Han "
+             "er lagd til sides som \xAB" +
+                 navnTilSide + "\xBB.\r\n\r\nLumo startar fr\xE5 Lumo.dat."
+           : "Lumo tok vare p\xE5 arbeid som ikke ble lagret, men kopien kan ikke leses. Den er "
+             "lagt til side som \xAB" +
+                 navnTilSide + "\xBB.\r\n\r\nLumo starter fra Lumo.dat.");
+}
+
+bool SporOmAaHenteTilbake(const Kandidat& kandidat) {
+    const bool nn = FilInfo.Malform == "NN";
+    const std::string navnTilSide = TilSideNavn(kandidat.sti);
     const std::string naar =
-        platform::Til1252(kept.toString(QStringLiteral("dd.MM.yyyy 'kl.' HH.mm"))).value_or("");
+        platform::Til1252(
+            SistEndret(kandidat.sti).toString(QStringLiteral("dd.MM.yyyy 'kl.' HH.mm")))
+            .value_or("");
     const std::string sporsmal =
         nn ? "Lumo vart ikkje avslutta som vanleg sist. Arbeid som ikkje vart lagra, vart teke "
              "vare p\xE5, sist " +
@@ -87,11 +108,62 @@ bool TilbyUlagretArbeid() {
                  ".\r\n\r\nVil du hente tilbake dette arbeidet?\r\n\r\nVelger du Nei, blir "
                  "kopien lagt til side som \xAB" +
                  navnTilSide + "\xBB, og Lumo starter fra Lumo.dat.";
-    if (!Meldingsboks().Sporsmal(ApplikasjonsTittel, sporsmal, nullptr, Forvalg::Ja)) {
-        leggTilSide();
+    return Meldingsboks().Sporsmal(ApplikasjonsTittel, sporsmal, nullptr, Forvalg::Ja);
+}
+
+} // namespace
+
+bool TilbyUlagretArbeid() {
+    const std::string kopi = ProgramMappe + UlagretFilNavn;
+    std::vector<std::string> stier;
+    if (platform::FilFinnes(kopi))
+        stier.push_back(kopi);
+    // A write killed before its rename: of the save, which may hold the teacher's last save
+    // whole, or of the recovery copy.
+    for (const char* navn : {DataFilNavn, UlagretFilNavn})
+        for (std::string& fil : platform::Tempfiler(ProgramMappe + navn))
+            stier.push_back(std::move(fil));
+
+    const auto tidData = platform::EndretTid(ProgramMappe + DataFilNavn);
+    std::optional<Kandidat> nyest;
+    for (const std::string& sti : stier) {
+        const bool tempfil = sti != kopi;
+        const std::optional<std::string> bytes = LesBytes(sti);
+        // What cannot be read now is left as it is, for someone to look at.
+        if (!bytes)
+            continue;
+        Linjer linjer = DelLinjer(Komplementer(*bytes));
+        if (!Laster(linjer)) {
+            // The half of a file a killed write left holds nothing that can be used; a recovery
+            // copy that does not load is kept all the same, for someone to look at.
+            if (tempfil)
+                platform::SlettFil(sti);
+            else
+                MeldOdelagtKopi(LeggTilSide(sti));
+            continue;
+        }
+        const auto tid = platform::EndretTid(sti);
+        // Work older than the data file was saved after it was kept, or the data file was
+        // replaced since; either way it is kept, out of the way.
+        if (!tid || (tidData && *tid <= *tidData) || (nyest && nyest->tid >= *tid)) {
+            LeggTilSide(sti);
+            continue;
+        }
+        if (nyest)
+            LeggTilSide(nyest->sti);
+        nyest = Kandidat{sti, *tid, std::move(linjer)};
+    }
+    if (!nyest)
+        return false;
+    if (!SporOmAaHenteTilbake(*nyest)) {
+        LeggTilSide(nyest->sti);
         return false;
     }
-    DataLinjer.swap(linjer);
+    // Work taken back is the recovery copy from now on: kept until the next save or an orderly
+    // close, and offered again should this run end the same way.
+    if (nyest->sti != kopi)
+        platform::GiNyttNavn(nyest->sti, kopi);
+    DataLinjer.swap(nyest->linjer);
     return true;
 }
 

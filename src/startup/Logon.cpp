@@ -6,7 +6,7 @@
 #include "Fargedybde.h"
 #include "Feil.h"
 #include "Filer.h"
-#include "Filskriving.h"
+#include "Filmerke.h"
 #include "Gjenoppretting.h"
 #include "Grense.h"
 #include "Hoved.h"
@@ -19,7 +19,6 @@
 #include "Rutiner.h"
 #include "SjekkBruker.h"
 #include "Tekstkoding.h"
-#include "Ulagret.h"
 #include "Versjonsport.h"
 
 #include <QCloseEvent>
@@ -85,10 +84,6 @@ void TskjLogon::Start() {
         return;
     }
     laastAvMeg_ = true;
-    // A save that was killed before its rename left its temporary file behind; with the lock
-    // held, no other copy can be writing one now.
-    platform::RyddTempfiler(ProgramMappe + DataFilNavn);
-    platform::RyddTempfiler(ProgramMappe + UlagretFilNavn);
 
     VisSide(tabsFramdrift);
     SettPosisjon(0);
@@ -108,6 +103,9 @@ void TskjLogon::Start() {
     try {
         {
             Opptatt opptatt;
+            // Marked before it is read: a change in between is then taken for a change since,
+            // and the first save asks before it writes over it.
+            DataFilMerke = LesFilmerke(datafil);
             OverforDatafil("I", datafil);
         }
         lest = true;

@@ -4,6 +4,7 @@
 
 #include "AppTest.h"
 
+#include "Filmerke.h"
 #include "Hoved.h"
 #include "Programfil.h"
 #include "data/Skrivefeilvakt.h"
@@ -25,8 +26,12 @@ class Avslutning : public test::AppTest {
 protected:
     // The data file decoded into lines.
     Linjer Datafil() const { return DelLinjer(Komplementer(Les("Lumo.dat"))); }
-    // Marks the data file so that any later write shows.
-    void Merk() const { Skriv("Lumo.dat", "merket"); }
+    // Marks the data file so that any later write shows. The mark is taken for the file the
+    // program knows, not for another program's change, which a save would ask about first.
+    void Merk() const {
+        Skriv("Lumo.dat", "merket");
+        DataFilMerke = LesFilmerke(Fil("Lumo.dat"));
+    }
 
     // The small school signed on, with its [ElevAr] table closed behind the window's back, so
     // that every save fails.

@@ -311,7 +311,7 @@ TEST_F(Oppstart, LaasFilSomIkkeKanOpprettesStopperStarten) {
     EXPECT_TRUE(std::filesystem::is_symlink(Fil("Lumo.las")));
 }
 
-TEST_F(Oppstart, TempfilerEtterAvbruttLagringFjernesNaarLaasenErTatt) {
+TEST_F(Oppstart, HalveTempfilerEtterAvbruttLagringFjernesVedPaaloggingen) {
     // What a save killed before its rename leaves: the first bytes of the new file.
     SkrivDatafil(test::LitenSkole());
     const std::string data = Les("Lumo.dat");
