@@ -17,6 +17,11 @@ qt="$(bash scripts/build-qt-windows.sh)"
 # The Qt prefix reaches the toolchain file through the environment, which CMake's own compiler
 # checks see too. Qt's build tools (moc, uic, rcc) are the host's.
 export LUMO_QT_PREFIX="$qt"
+# CMake keeps the Qt it found first in its cache; a build folder made against another Qt
+# (another cache folder or version) would link that one, so it is made afresh.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:PATH=$qt/" "$build/CMakeCache.txt"; then
+  rm -rf "$build"
+fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-qt.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DLUMO_TESTS=OFF -DCMAKE_PREFIX_PATH="$qt" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake > /dev/null

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, and only those that are missing, so that a
 # second run costs nothing. With the argument "windows": what the Windows build and its test
-# runs need instead (the MinGW-w64 cross compiler, Wine, GoogleTest's sources to build for
-# Windows, the host's Qt whose moc, rcc, uic and lrelease the Windows build uses and its
-# Nynorsk texts, what `apt-get source` needs to unpack Qt's source, and zip for the program
-# folder).
+# runs need instead (the MinGW-w64 cross compiler, Wine and its own fonts, GoogleTest's sources
+# to build for Windows, the host's Qt whose moc, rcc, uic and lrelease the Windows build uses
+# and its Nynorsk texts, what `apt-get source` needs to unpack Qt's source, and zip for the
+# program folder).
 set -euo pipefail
 
 if [ "${1:-}" = windows ]; then
   packages=(
     cmake g++ make ninja-build
     googletest
-    g++-mingw-w64-x86-64-posix wine64
+    g++-mingw-w64-x86-64-posix wine64 fonts-wine
     qt6-base-dev qt6-translations-l10n qt6-l10n-tools dpkg-dev perl xz-utils zip
   )
 else
