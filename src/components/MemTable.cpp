@@ -870,7 +870,11 @@ bool MemTable::SmalIndeks(const std::vector<int>& felter, const int32_t* verdier
     if (felter.size() != 2)
         return false;
     for (size_t i = 0; i < 2; ++i) {
-        const Indeks* en = FinnIndeks({felter[i]});
+        // Searched without a list of one field to compare with: a write-back locates every cell.
+        const Indeks* en = nullptr;
+        for (const auto& indeks : indekser_)
+            if (indeks->felter.size() == 1 && indeks->felter[0] == felter[i])
+                en = indeks.get();
         if (!en)
             continue;
         Indeks::Smal& smal = en->smal;
