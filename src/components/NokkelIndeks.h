@@ -56,12 +56,40 @@ private:
 };
 
 template <typename F> void NokkelIndeks::Bygg(std::span<MemRad* const> rader, F nokkelAv) {
+    // The runs of one key, where they are long (a student's grades): the second step then fills
+    // each run's records without reading their keys again. Where the runs are short, they are
+    // not kept, and each record's key is read again.
+    struct Lop {
+        size_t fra;
+        Nokkel k;
+    };
+    std::vector<Lop> lop;
+    const size_t mestLop = rader.size() / 8 + 16;
+    bool medLop = true;
     forrige_ = SIZE_MAX;
-    for (MemRad* rad : rader)
-        Tell(nokkelAv(rad), rad);
+    for (size_t i = 0; i < rader.size(); ++i) {
+        const Nokkel k = nokkelAv(rader[i]);
+        if (medLop && (lop.empty() || !(lop.back().k == k))) {
+            if (lop.size() < mestLop) {
+                lop.push_back({i, k});
+            } else {
+                medLop = false;
+                std::vector<Lop>().swap(lop);
+            }
+        }
+        Tell(k, rader[i]);
+    }
     LagLister();
-    for (MemRad* rad : rader)
-        Fyll(nokkelAv(rad), rad);
+    if (medLop) {
+        for (size_t r = 0; r < lop.size(); ++r) {
+            const size_t til = r + 1 < lop.size() ? lop[r + 1].fra : rader.size();
+            for (size_t i = lop[r].fra; i < til; ++i)
+                Fyll(lop[r].k, rader[i]);
+        }
+    } else {
+        for (MemRad* rad : rader)
+            Fyll(nokkelAv(rad), rad);
+    }
     forrige_ = SIZE_MAX;
 }
 

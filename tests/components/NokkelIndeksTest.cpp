@@ -62,29 +62,34 @@ TEST(NokkelIndeks, ByggGirDetSammeSomInnsettingEnOgEn) {
         eiere.back()->orden = static_cast<uint32_t>(i);
         rader.push_back(eiere.back().get());
     }
-    // Runs of one key, as a student's grades stand together, mixed with scattered keys.
-    auto nokkelAv = [&](const MemRad* r) {
-        const int i = static_cast<int>(r->orden);
-        return i % 11 == 0 ? Nokkel{kNokkelTom, 0} : Nokkel{i < 2500 ? i / 40 : i % 97, 1};
-    };
-    NokkelIndeks bygget, enOgEn;
-    bygget.Bygg(rader, nokkelAv);
-    for (MemRad* r : rader)
-        enOgEn.SettInn(nokkelAv(r), r);
-    auto likt = [&] {
-        for (MemRad* r : rader) {
-            const auto a = bygget.Finn(nokkelAv(r));
-            const auto b = enOgEn.Finn(nokkelAv(r));
-            ASSERT_EQ(std::vector<MemRad*>(a.begin(), a.end()),
-                      std::vector<MemRad*>(b.begin(), b.end()));
+    // Runs of one key, as a student's grades stand together, mixed with scattered keys; and
+    // runs alone.
+    for (const bool blandet : {true, false}) {
+        auto nokkelAv = [&](const MemRad* r) {
+            const int i = static_cast<int>(r->orden);
+            if (!blandet)
+                return Nokkel{i / 40, 1};
+            return i % 11 == 0 ? Nokkel{kNokkelTom, 0} : Nokkel{i < 2500 ? i / 40 : i % 97, 1};
+        };
+        NokkelIndeks bygget, enOgEn;
+        bygget.Bygg(rader, nokkelAv);
+        for (MemRad* r : rader)
+            enOgEn.SettInn(nokkelAv(r), r);
+        auto likt = [&] {
+            for (MemRad* r : rader) {
+                const auto a = bygget.Finn(nokkelAv(r));
+                const auto b = enOgEn.Finn(nokkelAv(r));
+                ASSERT_EQ(std::vector<MemRad*>(a.begin(), a.end()),
+                          std::vector<MemRad*>(b.begin(), b.end()));
+            }
+        };
+        likt();
+        for (int i = 0; i < 5000; i += 3) {
+            bygget.Fjern(nokkelAv(rader[i]), rader[i]);
+            enOgEn.Fjern(nokkelAv(rader[i]), rader[i]);
         }
-    };
-    likt();
-    for (int i = 0; i < 5000; i += 3) {
-        bygget.Fjern(nokkelAv(rader[i]), rader[i]);
-        enOgEn.Fjern(nokkelAv(rader[i]), rader[i]);
+        likt();
     }
-    likt();
 }
 
 } // namespace
