@@ -3,7 +3,7 @@
 # version as the host's Qt, so that the host's moc, rcc and uic fit it. Only the modules the
 # program needs are built. The result goes to a cache folder outside the clone, keyed by the Qt
 # version, and is built only when it is missing there (about 40 minutes of
-# processor time: some 22 minutes on 2 free cores).
+# processor time: some 16 minutes on 2 free cores).
 # Prints the folder Qt is installed in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -70,7 +70,7 @@ fi
 # A half-finished earlier build is built on; a half-installed prefix is thrown away.
 build="$cache/build-$debian_version"
 rm -rf "$prefix"
-echo "Building Qt $debian_version for Windows in $build (some 22 minutes on 2 free cores)" >&2
+echo "Building Qt $debian_version for Windows in $build (some 16 minutes on 2 free cores)" >&2
 cmake -S "$src/qtbase" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-qt.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
