@@ -2,7 +2,7 @@
 # Qt 6 for Windows, cross-built with MinGW-w64 from Debian's own qt6-base source of the same
 # version as the host's Qt, so that the host's moc, rcc and uic fit it. Only the modules the
 # program needs are built. The result goes to a cache folder outside the clone, keyed by the Qt
-# version, and is built only when it is missing there (about 40 minutes of
+# version, and is built only when it is missing there (30 to 40 minutes of
 # processor time: some 16 minutes on 2 free cores).
 # Prints the folder Qt is installed in.
 set -euo pipefail
