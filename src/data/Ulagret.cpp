@@ -134,15 +134,22 @@ void LagUlagretLinjer(const Linjer& data, Tabeller& t, const std::vector<Ventend
     ElevAr(linjer, t, elevAr);
 }
 
-void KopierHelFil(const std::string& fra, const std::string& til) {
-    std::ifstream inn(fra, std::ios::binary);
+std::optional<std::string> LesBytes(const std::string& sti) {
+    std::ifstream inn(sti, std::ios::binary);
     if (!inn)
-        throw IOFeil("I/O error reading '" + fra + "'");
+        return std::nullopt;
     std::string bytes((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
     if (inn.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+void KopierHelFil(const std::string& fra, const std::string& til) {
+    const std::optional<std::string> bytes = LesBytes(fra);
+    if (!bytes)
         throw IOFeil("I/O error reading '" + fra + "'");
     const std::string feil = platform::SkrivHelFil(
-        til, [&](const platform::Skriv& skriv) { return skriv(bytes.data(), bytes.size()); });
+        til, [&](const platform::Skriv& skriv) { return skriv(bytes->data(), bytes->size()); });
     if (!feil.empty())
         throw IOFeil("I/O error writing '" + til + "': " + feil);
 }

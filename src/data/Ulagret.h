@@ -42,6 +42,9 @@ struct VentendeElevAr {
 void LagUlagretLinjer(const Linjer& data, Tabeller& t, const std::vector<Ventende>& karakterer,
                       const std::vector<VentendeElevAr>& elevAr, Linjer& linjer);
 
+// The file's bytes as they are, read only; nothing when it cannot be read.
+std::optional<std::string> LesBytes(const std::string& sti);
+
 // Copies the file's bytes as they are to `til`, through the same atomic write as the save;
 // raises IOFeil naming the file that failed.
 void KopierHelFil(const std::string& fra, const std::string& til);

@@ -12,8 +12,6 @@
 #include <QFileInfo>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,17 +37,6 @@ bool Laster(Linjer& linjer) {
     }
     DataLinjer.swap(linjer);
     return lastet;
-}
-
-// The file's bytes, read only: nothing when it cannot be read.
-std::optional<std::string> LesBytes(const std::string& sti) {
-    std::ifstream inn(sti, std::ios::binary);
-    if (!inn)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(inn)), std::istreambuf_iterator<char>());
-    if (inn.bad())
-        return std::nullopt;
-    return bytes;
 }
 
 QDateTime SistEndret(const std::string& sti) {
